@@ -1,0 +1,3 @@
+#include "Sprites.h"
+
+void DrawSprites(const QString &) {}

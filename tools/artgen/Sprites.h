@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Writes the 24 sprite frames as <dir>/<NAME>.png and the icon sizes as
+// <dir>/icon/wendmark-<size>.png.
+void DrawSprites(const QString &dir);

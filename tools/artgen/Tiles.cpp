@@ -1,0 +1,3 @@
+#include "Tiles.h"
+
+void DrawTiles(const QString &) {}
