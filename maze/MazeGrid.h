@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+constexpr std::int32_t CellPathway = 0;
+constexpr std::int32_t CellWall = 1;
+constexpr std::int32_t CellVisited = -1;
+
+constexpr std::int32_t CellSize = 30;
+constexpr std::int32_t MapWidthPx = 640;
+constexpr std::int32_t MapHeightPx = 480;
+// The search window: the last column and row the search may enter.
+constexpr std::int32_t MaxSearchX = MapWidthPx / CellSize - 1;  // 20
+constexpr std::int32_t MaxSearchY = MapHeightPx / CellSize - 3; // 13
+
+// Left, up, right, down; y grows downward.
+constexpr std::array<std::int32_t, 4> DirX = {-1, 0, 1, 0};
+constexpr std::array<std::int32_t, 4> DirY = {0, -1, 0, 1};
+
+constexpr std::int32_t StartupMazeSize = 32;
+
+// A table of cell codes addressed as [x][y]. Rows lie contiguous in memory because a file
+// line is a row; that keeps reading and writing files linear.
+class CellTable {
+public:
+    void Resize(std::int32_t sizeX, std::int32_t sizeY);
+    void Fill(std::int32_t value);
+
+    std::int32_t SizeX() const { return sizeX_; }
+    std::int32_t SizeY() const { return sizeY_; }
+    std::int32_t &operator()(std::int32_t x, std::int32_t y) { return cells_[Index(x, y)]; }
+    std::int32_t operator()(std::int32_t x, std::int32_t y) const { return cells_[Index(x, y)]; }
+    // Row y, MazeSizeX entries.
+    std::int32_t *Row(std::int32_t y) { return cells_.data() + Index(0, y); }
+    const std::int32_t *Row(std::int32_t y) const { return cells_.data() + Index(0, y); }
+
+private:
+    std::size_t Index(std::int32_t x, std::int32_t y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX_) + static_cast<std::size_t>(x);
+    }
+
+    std::int32_t sizeX_ = 0;
+    std::int32_t sizeY_ = 0;
+    std::vector<std::int32_t> cells_;
+};
+
+struct CellXY {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const CellXY &, const CellXY &) = default;
+};
+
+struct MazeGrid {
+    std::int32_t MazeSizeX = StartupMazeSize;
+    std::int32_t MazeSizeY = StartupMazeSize;
+    CellTable MazeCells;
+    // The search's working copy. It covers only the search window, the one part of the
+    // maze the search can read or mark, so a search costs the same on any maze size.
+    std::array<std::array<std::int32_t, MaxSearchY + 1>, MaxSearchX + 1> SearchCells{};
+
+    // Gives the tables the current sizes and clears every cell to pathway.
+    void NewMaze();
+    // Sets the sizes; cells in both the old and the new size keep their values, new ones are 0.
+    void ResizeMaze(std::int32_t sizeX, std::int32_t sizeY);
+    // Flips (x, y) between wall and pathway; any code but 1 becomes a wall. x, y >= 0.
+    void ToggleCell(std::int32_t x, std::int32_t y);
+    // Inside the maze and pathway: may be chosen as start or destination. x, y >= 0.
+    bool IsSelectable(std::int32_t x, std::int32_t y) const;
+    bool Contains(std::int32_t x, std::int32_t y) const;
+};
+
+// Mouse pixel on the maze picture to cell, and a cell to its top-left pixel.
+CellXY CellOfPixel(std::int32_t px, std::int32_t py);
+CellXY PixelOfCell(std::int32_t x, std::int32_t y);

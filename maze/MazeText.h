@@ -1,0 +1,34 @@
+#pragma once
+
+#include "MazeGrid.h"
+#include "UserMessages.h"
+
+#include <string>
+#include <string_view>
+
+// The maze text file: a header line "sizeX,sizeY," and one line a row, each cell's decimal
+// code followed by a comma. Lines end in CR LF, LF or CR; a final line break is optional.
+
+// The file type the open and save dialogs offer, as "caption|pattern" pairs.
+inline constexpr std::string_view MazeTextFilter = "Maze TXT Files|*.txt;|Maze TXT Files|*.txt";
+inline constexpr std::string_view MazeTextExtension = "txt";
+
+// A maze may hold at most this many cells (4096 x 4096).
+inline constexpr long long MaxMazeCells = 16'777'216;
+
+inline constexpr std::string_view CorruptedRowCountMessage =
+    "Error: maze file is corrupted. Number of the rows does not match Y size of the maze.";
+inline constexpr std::string_view BadRowMessage = "Error reading MAZE file.";
+
+// Loads a whole file's text into the grid. Returns false, with the grid untouched, when the
+// header is missing, does not convert, names a size out of range, or the row count differs
+// from the header's. A row with a bad field is reported once and the load goes on; its
+// remaining cells keep the values they had. Returns true then.
+bool ReadMazeText(MazeGrid &grid, std::string_view text, UserMessages &messages);
+
+// The file's text for the grid, every line ended by CR LF.
+std::string WriteMazeText(const MazeGrid &grid);
+
+// The name a save actually writes: the extension of the file-name part replaced by ".txt",
+// or ".txt" appended where there is no dot.
+std::string MazeFileName(std::string_view chosen);

@@ -1,0 +1,161 @@
+#include "PathSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+// Copies the part of the maze the search can enter; the rest reads as blocked.
+void FillSearchCells(MazeGrid &grid)
+{
+    for (std::int32_t x = 0; x <= MaxSearchX; ++x) {
+        for (std::int32_t y = 0; y <= MaxSearchY; ++y)
+            grid.SearchCells[x][y] = grid.Contains(x, y) ? grid.MazeCells(x, y) : CellWall;
+    }
+}
+
+bool IsInSearchWindow(std::int32_t x, std::int32_t y)
+{
+    return x >= 0 && x <= MaxSearchX && y >= 0 && y <= MaxSearchY;
+}
+
+bool IsEnterable(const MazeGrid &grid, std::int32_t x, std::int32_t y)
+{
+    return IsInSearchWindow(x, y) && x < grid.MazeSizeX && y < grid.MazeSizeY
+           && grid.SearchCells[x][y] == CellPathway;
+}
+
+bool IsDirectNeighbour(std::int32_t ax, std::int32_t ay, std::int32_t bx, std::int32_t by)
+{
+    for (std::size_t d = 0; d < DirX.size(); ++d) {
+        if (ax + DirX[d] == bx && ay + DirY[d] == by)
+            return true;
+    }
+    return false;
+}
+
+// One pass of loop elimination; returns the new PathLength.
+std::int32_t RemoveLoopsPass(PathBuffer &path)
+{
+    std::int32_t i = 0;
+    std::int32_t kept = 0;
+    while (i <= path.PathLength) {
+        path.LoopFreeX[kept] = path.PathX[i];
+        path.LoopFreeY[kept] = path.PathY[i];
+        ++kept;
+        std::int32_t next = i + 1;
+        for (std::int32_t j = i + 2; j <= path.PathLength; ++j) {
+            if (IsDirectNeighbour(path.PathX[i], path.PathY[i], path.PathX[j], path.PathY[j])) {
+                next = j;
+                break;
+            }
+        }
+        i = next;
+    }
+    const std::int32_t length = kept - 1;
+    std::copy_n(path.LoopFreeX.begin(), kept, path.PathX.begin());
+    std::copy_n(path.LoopFreeY.begin(), kept, path.PathY.begin());
+    return length;
+}
+
+} // namespace
+
+void OrderDirections(const PathSearch &search, std::int32_t x, std::int32_t y, std::array<std::int32_t, 4> &ordX,
+                     std::array<std::int32_t, 4> &ordY, UserMessages &messages)
+{
+    std::array<double, 4> dist{};
+    for (std::size_t d = 0; d < dist.size(); ++d) {
+        const std::int32_t a = x + DirX[d] - search.GoalX;
+        const std::int32_t b = y + DirY[d] - search.GoalY;
+        dist[d] = std::sqrt(static_cast<double>(b * b + a * a));
+    }
+    std::array<bool, 4> taken{};
+    std::size_t chosen = 0;
+    for (std::size_t rank = 0; rank < dist.size(); ++rank) {
+        double best = std::numeric_limits<double>::max();
+        for (std::size_t p = 0; p < dist.size(); ++p) {
+            if (!taken[p] && dist[p] <= best) {
+                best = dist[p];
+                chosen = p;
+            }
+        }
+        // Only a distance beyond the largest double could leave the choice unset.
+        if (chosen > 3) {
+            messages.ShowMessage(MaxDoubleMessage);
+            chosen = 0;
+        }
+        taken[chosen] = true;
+        ordX[rank] = DirX[chosen];
+        ordY[rank] = DirY[chosen];
+    }
+}
+
+void SearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages, std::int32_t x,
+                std::int32_t y)
+{
+    if (x == search.GoalX && y == search.GoalY) {
+        search.PathFound = true;
+        return;
+    }
+    std::array<std::int32_t, 4> ordX = DirX;
+    std::array<std::int32_t, 4> ordY = DirY;
+    if (search.UseApriori)
+        OrderDirections(search, x, y, ordX, ordY, messages);
+
+    for (std::size_t k = 0; k < ordX.size() && !search.PathFound; ++k) {
+        const std::int32_t nx = x + ordX[k];
+        const std::int32_t ny = y + ordY[k];
+        if (!IsEnterable(grid, nx, ny))
+            continue;
+        ++path.PathPos;
+        const bool full = path.PathPos > MaxPathPos;
+        if (full) {
+            messages.ShowMessage(PathCapacityMessage);
+            messages.RequestTerminate();
+        }
+        path.PathX[path.PathPos] = nx;
+        path.PathY[path.PathPos] = ny;
+        grid.SearchCells[nx][ny] = CellVisited;
+        // The last entry of the arrays is taken: going deeper would write past them.
+        if (!full)
+            SearchFrom(grid, search, path, messages, nx, ny);
+        if (!search.PathFound)
+            --path.PathPos;
+    }
+}
+
+void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages)
+{
+    FillSearchCells(grid);
+    search.PathFound = false;
+    path.PathPos = 0;
+    path.PathX[0] = search.StartX;
+    path.PathY[0] = search.StartY;
+    if (IsInSearchWindow(search.StartX, search.StartY))
+        grid.SearchCells[search.StartX][search.StartY] = CellVisited;
+
+    SearchFrom(grid, search, path, messages, search.StartX, search.StartY);
+    path.PathLength = path.PathPos;
+
+    if (!search.PathFound) {
+        messages.ShowMessage(NoPathMessage);
+        path.PathPos = 0;
+    } else {
+        if (search.EliminateLoops)
+            RemoveLoops(path);
+        messages.ShowMessage(PathLengthMessage + std::to_string(path.PathLength));
+    }
+    path.PathPos = 0;
+}
+
+void RemoveLoops(PathBuffer &path)
+{
+    for (;;) {
+        const std::int32_t oldLength = path.PathLength;
+        path.PathLength = RemoveLoopsPass(path);
+        if (path.PathLength == oldLength)
+            return;
+    }
+}

@@ -1,0 +1,204 @@
+#include "MazeText.h"
+#include "TestSupport.h"
+
+#include <QTest>
+
+namespace {
+
+const QString RowCountMessage = QString::fromUtf8(CorruptedRowCountMessage.data(), CorruptedRowCountMessage.size());
+const QString BadRow = QString::fromUtf8(BadRowMessage.data(), BadRowMessage.size());
+
+QString HeaderMessage(const QString &firstLine)
+{
+    return "Error: the maze file's first line must hold the maze size as two integers, \"columns,rows,\", but it "
+           "reads \"" + firstLine + "\".";
+}
+
+// A 2 x 2 maze with a wall and a code 5, to see what a failed load leaves.
+MazeGrid OpenMaze()
+{
+    return MazeFromRows({"#.", ".5"});
+}
+
+} // namespace
+
+class MazeTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesTheStartupMaze()
+    {
+        MazeGrid grid;
+        grid.NewMaze();
+        std::string expected = "32,32,\r\n";
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x)
+                expected += "0,";
+            expected += "\r\n";
+        }
+        QCOMPARE(WriteMazeText(grid), expected);
+
+        MazeGrid loaded = OpenMaze();
+        RecordingMessages messages;
+        QVERIFY(ReadMazeText(loaded, expected, messages));
+        QCOMPARE(RowsOfMaze(loaded), RowsOfMaze(grid));
+        QVERIFY(messages.shown.empty());
+    }
+
+    void writesEveryCodeInShortestDecimal()
+    {
+        MazeGrid grid = MazeFromRows({"#.", ".."});
+        grid.MazeCells(1, 0) = -2147483647 - 1;
+        grid.MazeCells(0, 1) = 2147483647;
+        grid.MazeCells(1, 1) = -7;
+        QCOMPARE(WriteMazeText(grid), std::string("2,2,\r\n1,-2147483648,\r\n2147483647,-7,\r\n"));
+    }
+
+    void writeThenReadGivesTheSameMaze()
+    {
+        MazeGrid grid;
+        grid.ResizeMaze(37, 5);
+        for (int x = 0; x < 37; ++x) {
+            for (int y = 0; y < 5; ++y)
+                grid.MazeCells(x, y) = (x * 31 + y * 17) % 7 - 3;
+        }
+        MazeGrid loaded;
+        loaded.NewMaze();
+        RecordingMessages messages;
+        QVERIFY(ReadMazeText(loaded, WriteMazeText(grid), messages));
+        QCOMPARE(loaded.MazeSizeX, 37);
+        QCOMPARE(loaded.MazeSizeY, 5);
+        QCOMPARE(WriteMazeText(loaded), WriteMazeText(grid));
+    }
+
+    // Loads that succeed: what the maze holds afterwards and what was shown.
+    void read_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("maze");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("the 3 x 2 example") << QByteArray("3,2,\r\n0,1,0,\r\n0,0,0,\r\n")
+                                           << QStringList{".#.", "..."} << QStringList{};
+        QTest::newRow("LF line breaks") << QByteArray("3,2,\n0,1,0,\n0,0,0,\n") << QStringList{".#.", "..."}
+                                        << QStringList{};
+        QTest::newRow("CR line breaks") << QByteArray("3,2,\r0,1,0,\r0,0,0,\r") << QStringList{".#.", "..."}
+                                        << QStringList{};
+        QTest::newRow("no final line break") << QByteArray("3,2,\r\n0,1,0,\r\n0,0,0,") << QStringList{".#.", "..."}
+                                             << QStringList{};
+        QTest::newRow("a row without its last comma keeps the last cell")
+            << QByteArray("3,2,\r\n0,1,0\r\n0,0,0,\r\n") << QStringList{".#5", "..."} << QStringList{BadRow};
+        QTest::newRow("fields past the width are ignored")
+            << QByteArray("3,2,\r\n0,1,0,1,1,\r\n1,0,0,x,\r\n") << QStringList{".#.", "#.."} << QStringList{};
+        QTest::newRow("each bad row is reported once")
+            << QByteArray("3,2,\r\nx,1,0,\r\n0,y,z,\r\n") << QStringList{"555", ".55"} << QStringList{BadRow, BadRow};
+        QTest::newRow("an empty row is a bad row")
+            << QByteArray("3,2,\r\n\r\n0,0,0,\r\n") << QStringList{"555", "..."} << QStringList{BadRow};
+        QTest::newRow("signs convert, blanks and other notations do not")
+            << QByteArray("4,2,\r\n+1,-0,+0,1,\r\n 1,0x1,1e0,1 ,\r\n") << QStringList{"#..#", "5555"}
+            << QStringList{BadRow};
+        QTest::newRow("a value past 32 bits is a bad field")
+            << QByteArray("2,1,\r\n2147483648,1,\r\n") << QStringList{"55"} << QStringList{BadRow};
+        QTest::newRow("an empty maze") << QByteArray("0,0,\r\n") << QStringList{} << QStringList{};
+        QTest::newRow("a sign on the header") << QByteArray("+2,1,\r\n1,1,\r\n") << QStringList{"##"}
+                                              << QStringList{};
+    }
+
+    void read()
+    {
+        QFETCH(QByteArray, file);
+        // Cells a load leaves alone show as 5.
+        MazeGrid grid;
+        grid.ResizeMaze(4, 2);
+        grid.MazeCells.Fill(5);
+        RecordingMessages messages;
+        QVERIFY(ReadMazeText(grid, file.toStdString(), messages));
+        QTEST(RowsOfMaze(grid), "maze");
+        QTEST(Shown(messages), "messages");
+    }
+
+    // Loads that fail: one message, and the open maze stays exactly as it was.
+    void failedLoadChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too few rows") << QByteArray("4,3,\r\n0,0,0,0,\r\n0,0,0,0,\r\n") << RowCountMessage;
+        QTest::newRow("too many rows") << QByteArray("1,1,\r\n0,\r\n0,\r\n") << RowCountMessage;
+        QTest::newRow("a blank line at the end is a row") << QByteArray("1,1,\r\n0,\r\n\r\n") << RowCountMessage;
+        QTest::newRow("empty file") << QByteArray("") << QString("Error: the maze file is empty; its first line must hold the maze size.");
+        QTest::newRow("header without the last comma")
+            << QByteArray("3,2\r\n0,1,0,\r\n0,0,0,\r\n")
+            << HeaderMessage("3,2");
+        QTest::newRow("header without commas")
+            << QByteArray("hello\r\n") << HeaderMessage("hello");
+        QTest::newRow("header that is not a number")
+            << QByteArray("3,two,\r\n") << HeaderMessage("3,two,");
+        QTest::newRow("header past 32 bits")
+            << QByteArray("2147483648,1,\r\n") << HeaderMessage("2147483648,1,");
+        QTest::newRow("negative size")
+            << QByteArray("-3,2,\r\n") << QString("Error: a maze of -3 x 2 cells cannot be loaded. Sizes must not be "
+                                          "negative, and a maze may hold at most 16777216 cells (4096 x 4096).");
+        QTest::newRow("4097 x 4096 is too many cells")
+            << QByteArray("4097,4096,\r\n") << QString("Error: a maze of 4097 x 4096 cells cannot be loaded. Sizes must not "
+                                               "be negative, and a maze may hold at most 16777216 cells (4096 x "
+                                               "4096).");
+        QTest::newRow("a huge product does not overflow")
+            << QByteArray("2147483647,2147483647,\r\n")
+            << QString("Error: a maze of 2147483647 x 2147483647 cells cannot be loaded. Sizes must not be negative, and "
+               "a maze may hold at most 16777216 cells (4096 x 4096).");
+    }
+
+    void failedLoadChangesNothing()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        MazeGrid grid = OpenMaze();
+        RecordingMessages messages;
+        QVERIFY(!ReadMazeText(grid, file.toStdString(), messages));
+        QCOMPARE(Shown(messages), QStringList{message});
+        QCOMPARE(grid.MazeSizeX, 2);
+        QCOMPARE(grid.MazeSizeY, 2);
+        QCOMPARE(RowsOfMaze(grid), RowsOfMaze(OpenMaze()));
+    }
+
+    void theLargestSquareLoads()
+    {
+        const std::string row = [] {
+            std::string text;
+            for (int x = 0; x < 4096; ++x)
+                text += "1,";
+            return text + "\n";
+        }();
+        std::string file = "4096,4096,\n";
+        for (int y = 0; y < 4096; ++y)
+            file += row;
+        MazeGrid grid;
+        grid.NewMaze();
+        RecordingMessages messages;
+        QVERIFY(ReadMazeText(grid, file, messages));
+        QVERIFY(messages.shown.empty());
+        QCOMPARE(grid.MazeSizeX, 4096);
+        QCOMPARE(grid.MazeCells(4095, 4095), CellWall);
+    }
+
+    void mazeFileName_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "maze" << "maze.txt";
+        QTest::newRow("other extension") << "maze.dat" << "maze.txt";
+        QTest::newRow("already txt") << "maze.txt" << "maze.txt";
+        QTest::newRow("last dot counts") << "my.maze.dat" << "my.maze.txt";
+        QTest::newRow("dot in a folder only") << "/home/a.b/maze" << "/home/a.b/maze.txt";
+        QTest::newRow("dot in folder and name") << "/home/a.b/maze.x" << "/home/a.b/maze.txt";
+        QTest::newRow("name that is only an extension") << "/tmp/.maze" << "/tmp/.txt";
+    }
+
+    void mazeFileName()
+    {
+        QFETCH(QString, chosen);
+        QTEST(QString::fromStdString(MazeFileName(chosen.toStdString())), "written");
+    }
+};
+
+QTEST_APPLESS_MAIN(MazeTextTest)
+#include "MazeTextTest.moc"
