@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ImageCatalogue.h"
+#include "MazeGrid.h"
+#include "PathSearch.h"
+
+#include <QImage>
+#include <QList>
+#include <QRegion>
+
+// The maze as the user sees it: a composed picture (white background, one tile a cell, the
+// route once drawn) and the displayed copy that sprites are drawn on.
+class MazePicture {
+public:
+    // Creates the white background and the empty pictures; call once.
+    void InitBackground();
+    // Takes the tiles of the chosen textures (1 to 9; anything else is choice 1). Does not redraw.
+    void ApplyTextures(int wallTextureIndex, int pathwayTextureIndex);
+    // Recomposes the picture from the maze and shows it.
+    void DrawMaze(const MazeGrid &grid);
+    // Shows the composed picture again, wiping the sprites drawn since.
+    void ShowMazeBitmap();
+    // Draws one frame of a strip onto the displayed picture.
+    void DrawSprite(const SpriteStrip &strip, int x, int y, int frame);
+    // Draws the route in red into the composed picture and shows it; sets PathDrawn.
+    void DrawPath(const PathBuffer &path);
+
+    const QImage &Displayed() const { return displayed_; }
+    // What changed on the displayed picture since the last call, for the window to repaint.
+    QRegion TakeChangedRegion();
+
+    // False makes every show a full copy of the composed picture, and the route show after
+    // each of its lines: slower, the same pixels. Tests compare the two.
+    bool RestoreOnlySprites = true;
+    bool PathDrawn = false;
+
+    QImage BackgroundBitmap;
+    QImage WallTextureBitmap;
+    QImage PathwayTextureBitmap;
+    QImage MazeBitmap;
+
+private:
+    void ShowWholeMazeBitmap();
+
+    QImage displayed_;
+    // Where sprites have been drawn since the displayed picture last equalled the composed one.
+    QList<QRect> spriteRects_;
+    QRegion changed_;
+};

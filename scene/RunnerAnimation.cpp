@@ -1,0 +1,82 @@
+#include "RunnerAnimation.h"
+
+namespace {
+
+// The step from route cell i to i + 1; beyond the arrays there is none.
+std::int32_t StepX(const PathBuffer &path, std::int32_t i)
+{
+    return i + 1 < PathCapacity ? path.PathX[i + 1] - path.PathX[i] : 0;
+}
+
+std::int32_t StepY(const PathBuffer &path, std::int32_t i)
+{
+    return i + 1 < PathCapacity ? path.PathY[i + 1] - path.PathY[i] : 0;
+}
+
+bool HasPassed(std::int32_t position, std::int32_t velocity, std::int32_t target)
+{
+    return (velocity > 0 && position >= target) || (velocity < 0 && position <= target);
+}
+
+} // namespace
+
+void StartRunner(RunnerState &runner, PathBuffer &path)
+{
+    path.PathPos = 1;
+    const bool singleCell = path.PathLength == 0;
+    runner.RunnerVX = singleCell ? 0 : StepX(path, 0) * runner.MovementSpeed;
+    runner.RunnerVY = singleCell ? 0 : StepY(path, 0) * runner.MovementSpeed;
+    runner.RunnerX = path.PathX[0] * CellSize;
+    runner.RunnerY = path.PathY[0] * CellSize;
+    runner.SegmentTargetX = singleCell ? runner.RunnerX : path.PathX[1] * CellSize;
+    runner.SegmentTargetY = singleCell ? runner.RunnerY : path.PathY[1] * CellSize;
+    runner.Arrived = 0;
+}
+
+void AnimationTick(RunnerState &runner, PathBuffer &path, MazePicture &picture, const SpriteStrips &strips)
+{
+    picture.ShowMazeBitmap();
+
+    if (runner.GoalFrame > 6)
+        runner.GoalFrame = 0;
+    picture.DrawSprite(strips.GoalStrip, runner.GoalPixelX, runner.GoalPixelY + GoalOffsetY, runner.GoalFrame);
+    ++runner.GoalFrame;
+
+    const bool spinning = runner.Arrived == 1;
+    if (runner.RunnerFrame > (spinning ? 8 : 3))
+        runner.RunnerFrame = 0;
+    picture.DrawSprite(spinning ? strips.RunnerSpinStrip : strips.RunnerStrip, runner.RunnerX,
+                       runner.RunnerY + (spinning ? RunnerSpinOffsetY : RunnerOffsetY), runner.RunnerFrame);
+    ++runner.RunnerFrame;
+
+    runner.RunnerX += runner.RunnerVX;
+    runner.RunnerY += runner.RunnerVY;
+    AdvanceRunner(runner, path, picture);
+}
+
+void AdvanceRunner(RunnerState &runner, PathBuffer &path, MazePicture &picture)
+{
+    if (runner.Arrived == 1)
+        return;
+    if (HasPassed(runner.RunnerX, runner.RunnerVX, runner.SegmentTargetX))
+        runner.RunnerVX = 0;
+    if (HasPassed(runner.RunnerY, runner.RunnerVY, runner.SegmentTargetY))
+        runner.RunnerVY = 0;
+    if (runner.RunnerVX != 0 || runner.RunnerVY != 0)
+        return;
+
+    runner.RunnerVX = StepX(path, path.PathPos) * runner.MovementSpeed;
+    runner.RunnerVY = StepY(path, path.PathPos) * runner.MovementSpeed;
+    ++path.PathPos;
+    runner.SegmentTargetX = path.PathX[path.PathPos] * CellSize;
+    runner.SegmentTargetY = path.PathY[path.PathPos] * CellSize;
+    if (path.PathPos > MaxPathPos)
+        path.PathPos = 0;
+    if (path.PathPos > path.PathLength) {
+        runner.Arrived = 1;
+        runner.RunnerVX = 0;
+        runner.RunnerVY = 0;
+        if (!picture.PathDrawn)
+            picture.DrawPath(path);
+    }
+}
