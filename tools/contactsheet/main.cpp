@@ -1,0 +1,166 @@
+// Puts every generated picture on one enlarged sheet, so the art can be judged at a glance:
+// tiles are shown 3 x 3 to expose seams, sprite strips frame by frame.
+
+#include <QColor>
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+#include <QTextStream>
+
+namespace {
+
+constexpr int kZoom = 4;
+constexpr int kTile = 30;
+constexpr int kGap = 16;
+constexpr int kLabel = 22;
+
+const QStringList kTiles = {"ROAD",        "DUNGEON",     "FOREST",      "CASTLE",      "HILLS",
+                            "JUNGLE",      "MOUNTAIN",    "SNOW",        "WATER",       "GRASSLAND_1",
+                            "DESERT",      "GRASSLAND_2", "GRASSLAND_3", "GRASSLAND_4", "GRASSLAND_5",
+                            "GRASSLAND_6", "GRASSLAND_7", "GRASSLAND_8"};
+
+struct Strip {
+    QString name;
+    int frames, width, height, zoom;
+};
+
+const Strip kStrips[] = {
+    {"MASHIMARO_RUNNING_SMALL_", 4, 30, 36, kZoom},
+    {"MASHIMARO_SPINNING_SMALL_", 9, 30, 42, kZoom},
+    {"CHILI_PEPPER_SPINNING_SMALL_", 7, 30, 43, kZoom},
+    {"MASHIMARO_RUNNING_", 4, 80, 96, 2},
+};
+
+QImage Load(const QString &dir, const QString &name)
+{
+    return QImage(dir + "/" + name + ".png");
+}
+
+// Checks in two greys, so transparent pixels are told apart from any opaque colour.
+void Checker(QPainter &p, const QRect &r)
+{
+    const int s = 8;
+    p.save();
+    p.setClipRect(r);
+    for (int y = r.top(); y <= r.bottom(); y += s)
+        for (int x = r.left(); x <= r.right(); x += s)
+            p.fillRect(x, y, s, s, (((x - r.left()) / s + (y - r.top()) / s) & 1) ? QColor(0x8a8a8a) : QColor(0x9c9c9c));
+    p.restore();
+}
+
+void Missing(QPainter &p, const QRect &r)
+{
+    p.save();
+    p.setPen(QPen(QColor(0x404040), 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.restore();
+}
+
+void Label(QPainter &p, int x, int y, const QString &text)
+{
+    p.setPen(QColor(0x202020));
+    p.drawText(QRect(x, y, 1000, kLabel), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+int Sheet(const QString &dir, const QString &out)
+{
+    const int block = kTile * 3 * kZoom;
+    const int perRow = 6;
+    const int tileRows = (int(kTiles.size()) + perRow - 1) / perRow;
+
+    int width = kGap + perRow * (block + kGap);
+    int height = kGap + tileRows * (kLabel + block + kGap);
+    for (const Strip &s : kStrips) {
+        width = std::max(width, kGap + s.frames * (s.width * s.zoom + kGap));
+        height += kLabel + s.height * s.zoom + kGap;
+    }
+
+    QImage sheet(width, height, QImage::Format_ARGB32);
+    sheet.fill(QColor(0x808080));
+    QPainter p(&sheet);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(14);
+    p.setFont(font);
+
+    int y = kGap;
+    for (int i = 0; i < int(kTiles.size()); ++i) {
+        const int x = kGap + (i % perRow) * (block + kGap);
+        const int top = y + (i / perRow) * (kLabel + block + kGap);
+        Label(p, x, top, kTiles[i]);
+        const QRect area(x, top + kLabel, block, block);
+        Checker(p, area);
+        const QImage img = Load(dir, kTiles[i]);
+        if (img.isNull()) {
+            Missing(p, area);
+            continue;
+        }
+        const QImage big = img.scaled(img.width() * kZoom, img.height() * kZoom, Qt::IgnoreAspectRatio,
+                                      Qt::FastTransformation);
+        for (int by = 0; by < 3; ++by)
+            for (int bx = 0; bx < 3; ++bx)
+                p.drawImage(x + bx * big.width(), top + kLabel + by * big.height(), big);
+    }
+    y += tileRows * (kLabel + block + kGap);
+
+    for (const Strip &s : kStrips) {
+        Label(p, kGap, y, QString("%1 1..%2  (x%3)").arg(s.name).arg(s.frames).arg(s.zoom));
+        y += kLabel;
+        for (int f = 0; f < s.frames; ++f) {
+            const QRect area(kGap + f * (s.width * s.zoom + kGap), y, s.width * s.zoom, s.height * s.zoom);
+            Checker(p, area);
+            const QImage img = Load(dir, s.name + QString::number(f + 1));
+            if (img.isNull()) {
+                Missing(p, area);
+                continue;
+            }
+            p.drawImage(area.topLeft(), img.scaled(img.width() * s.zoom, img.height() * s.zoom,
+                                                   Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        }
+        y += s.height * s.zoom + kGap;
+    }
+    p.end();
+    return sheet.save(out, "PNG") ? 0 : 1;
+}
+
+// One 22 x 16 field per tile at real size, the way the maze shows it, to look for a grid.
+int Fields(const QString &dir, const QString &outDir)
+{
+    QDir().mkpath(outDir);
+    int failed = 0;
+    for (const QString &name : kTiles) {
+        const QImage img = Load(dir, name);
+        if (img.isNull()) {
+            ++failed;
+            continue;
+        }
+        QImage field(22 * img.width(), 16 * img.height(), QImage::Format_RGB32);
+        QPainter p(&field);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 22; ++x)
+                p.drawImage(x * img.width(), y * img.height(), img);
+        p.end();
+        if (!field.save(outDir + "/" + name + ".png", "PNG"))
+            ++failed;
+    }
+    return failed ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == "--fields")
+        return Fields(args[2], args[3]);
+    if (args.size() != 3) {
+        QTextStream(stderr) << "usage: wendmark-contactsheet ASSET_DIR OUT.png\n"
+                               "       wendmark-contactsheet --fields ASSET_DIR OUT_DIR\n";
+        return 2;
+    }
+    return Sheet(args[1], args[2]);
+}
