@@ -1,0 +1,26 @@
+#include "AnchoredPage.h"
+
+#include <QResizeEvent>
+
+AnchoredPage::AnchoredPage(int designedHeight, QWidget *parent) : QWidget(parent), designedHeight_(designedHeight) {}
+
+void AnchoredPage::AnchorBottom(QWidget *control)
+{
+    bottom_ << Anchored{control, control->pos()};
+}
+
+void AnchoredPage::StretchAcross(QWidget *control)
+{
+    across_ << control;
+}
+
+void AnchoredPage::resizeEvent(QResizeEvent *event)
+{
+    // Never above the designed place: a page squeezed smaller keeps its layout.
+    const int shift = std::max(0, event->size().height() - designedHeight_);
+    for (const Anchored &anchored : std::as_const(bottom_))
+        anchored.control->move(anchored.designed + QPoint(0, shift));
+    for (QWidget *control : std::as_const(across_))
+        control->resize(event->size().width(), control->height());
+    QWidget::resizeEvent(event);
+}

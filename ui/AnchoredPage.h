@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+// A page of controls at fixed positions. Controls anchored to the bottom keep their
+// distance from the bottom edge, and those stretched across keep the full width, when the
+// window grows.
+class AnchoredPage : public QWidget {
+public:
+    explicit AnchoredPage(int designedHeight, QWidget *parent = nullptr);
+
+    void AnchorBottom(QWidget *control);
+    void StretchAcross(QWidget *control);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Anchored {
+        QWidget *control;
+        QPoint designed;
+    };
+    int designedHeight_;
+    QList<Anchored> bottom_;
+    QList<QWidget *> across_;
+};

@@ -1,0 +1,18 @@
+#include "MessageBoxMessages.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+void MessageBoxMessages::ShowMessage(const std::string &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
+                    QMessageBox::Ok, window_);
+    box.exec();
+}
+
+void MessageBoxMessages::RequestTerminate()
+{
+    // Queued, so the event being handled finishes first; closing the window ends the program.
+    if (window_)
+        QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
+}

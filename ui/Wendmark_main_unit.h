@@ -1,0 +1,172 @@
+#pragma once
+
+#include "ImageCatalogue.h"
+#include "MazeGrid.h"
+#include "MazePicture.h"
+#include "MessageBoxMessages.h"
+#include "PathSearch.h"
+#include "RunnerAnimation.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QTimer>
+
+class AnchoredPage;
+class ClickableImage;
+class MazeMapView;
+class QAction;
+class QCheckBox;
+class QFileDialog;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+
+// What a click on the maze picture does.
+enum ClickModes : std::int32_t {
+    ModeMapEditor = 1,
+    ModeAwaitStart = -1,
+    ModeAwaitGoal = -2,
+    ModeRunning = 0,
+};
+
+// The one window. It owns the whole program state and wires events to the maze, search
+// and scene code.
+class TWendmarkMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TWendmarkMainForm(QWidget *parent = nullptr);
+    ~TWendmarkMainForm() override;
+
+    // Where messages go; the window's own boxes unless a test puts a recorder here.
+    void SetUserMessages(UserMessages *messages) { Messages = messages; }
+
+    // Program state, open to the tests that drive the window.
+    MazeGrid Maze;
+    PathSearch Search;
+    PathBuffer Path;
+    RunnerState Runner;
+    MazePicture Picture;
+    SpriteStrips Strips;
+    std::int32_t ClickMode = ModeMapEditor;
+    int WallTextureIndex = 0;
+    int PathwayTextureIndex = 0;
+    int PendingWallTextureIndex = 0;
+    int PendingPathwayTextureIndex = 0;
+    int AboutFrame = 0;
+    QString ProductVersionText;
+    QString BuildTargetText;
+
+    // Controls, named as the user knows them.
+    QTabWidget *MazePageControl = nullptr;
+    QWidget *MazeTabSheet = nullptr;
+    MazeMapView *MazeMapImage = nullptr;
+    QPushButton *TestingAnimationStartStopButton = nullptr;
+    AnchoredPage *SettingsTabSheet = nullptr;
+    AnchoredPage *TexturesTabSheet = nullptr;
+    AnchoredPage *AboutTabSheet = nullptr;
+    QTimer *AnimationTimer = nullptr;
+    QTimer *AboutTimer = nullptr;
+
+    QAction *MenuNew = nullptr;
+    QAction *MenuOpen = nullptr;
+    QAction *MenuSave = nullptr;
+    QAction *MenuExit = nullptr;
+    QAction *MenuWendmark = nullptr;
+    QAction *MenuMapEditor = nullptr;
+    QAction *MenuProgramSettings = nullptr;
+    QAction *MenuTextureSettings = nullptr;
+    QAction *MenuAboutProgram = nullptr;
+
+    QCheckBox *AprioriCheckBox = nullptr;
+    QCheckBox *EliminatePathLoopsCheckBox = nullptr;
+    QLabel *MovementSpeedLabel = nullptr;
+    QSlider *MovementSpeedTrackBar = nullptr;
+    QLabel *MinLabel = nullptr;
+    QLabel *AnimationSpeedLabel = nullptr;
+    QLabel *MaxLabel = nullptr;
+    QSlider *AnimationSpeedTrackBar = nullptr;
+
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *WallTabSheet = nullptr;
+    QWidget *PathwayTabSheet = nullptr;
+    QList<ClickableImage *> WallImages;    // Wall_1_Image ... Wall_9_Image
+    QList<ClickableImage *> PathwayImages; // Pathway_1_Image ... Pathway_9_Image
+    QLabel *PathwayTextureLabel = nullptr;
+    QLabel *ChosenPathwayImage = nullptr;
+    QLabel *WallTextureLabel = nullptr;
+    QLabel *ChosenWallImage = nullptr;
+    QPushButton *TexturesOKButton = nullptr;
+
+    QPlainTextEdit *AboutMemo = nullptr;
+    QLabel *MashimaroImage = nullptr;
+
+    // Created on first use: they are slow to build and most runs never open them.
+    QFileDialog *MazeOpenDialog();
+    QFileDialog *MazeSaveDialog();
+
+public slots:
+    void MenuNewClick();
+    void MenuOpenClick();
+    void MenuSaveClick();
+    void MenuExitClick();
+    void MenuWendmarkClick();
+    void MenuMapEditorClick();
+    void MenuProgramSettingsClick();
+    void MenuTextureSettingsClick();
+    void MenuAboutProgramClick();
+    void MazeMapImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int px, int py);
+    void AnimationTimerTimer();
+    void TestingAnimationStartStopButtonClick();
+
+    void AprioriCheckBoxClick();
+    void EliminatePathLoopsCheckBoxClick();
+    void MovementSpeedTrackBarChange();
+    void AnimationSpeedTrackBarChange();
+    void WallImageClick(int n);
+    void PathwayImageClick(int n);
+    void TexturesOKButtonClick();
+
+    void AboutTabSheetShow();
+    void AboutTabSheetHide();
+    void AboutTimerTimer();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+
+    void CreateMenu();
+    void CreateMazePage();
+    void CreateSettingsPage();
+    void CreateTexturesPage();
+    void CreateAboutPage();
+    void FillAboutText();
+    void LoadTileImages();
+    void DrawAboutPicture();
+
+    void ShowMessage(const QString &text);
+    void SetClickMode(std::int32_t mode);
+    void SetMapCursor(Qt::CursorShape shape);
+    void RefreshMazeMapImage();
+    void PageChanged(int index);
+    bool ReadMazeFile(const QString &fileName);
+    void WriteMazeFile(const QString &chosen);
+
+    MessageBoxMessages boxMessages_{this};
+    UserMessages *Messages = &boxMessages_;
+    QFileDialog *openDialog_ = nullptr;
+    QFileDialog *saveDialog_ = nullptr;
+    QImage aboutPicture_;
+    int currentPage_ = 0;
+};
+
+// "Maze TXT Files|*.txt;|..." pairs as Qt's "Maze TXT Files (*.txt)" filters, each once.
+QStringList QtNameFilters(std::string_view filter);
+// "Linux 64-bit", "Windows 64-bit", ...: the platform this program was built for.
+QString BuildTarget();
