@@ -298,7 +298,9 @@ void TWendmarkMainForm::FormCreate()
     Picture.InitBackground();
 
     Strips = LoadSpriteStrips();
-    aboutPicture_ = QImage(Strips.AboutRunnerStrip.Width, Strips.AboutRunnerStrip.Height, QImage::Format_RGB32);
+    // Transparent, so whatever the style paints behind the page shows around the runner.
+    aboutPicture_ = QImage(Strips.AboutRunnerStrip.Width, Strips.AboutRunnerStrip.Height,
+                           QImage::Format_ARGB32_Premultiplied);
     DrawAboutPicture();
 
     Runner = RunnerState();
@@ -662,7 +664,7 @@ void TWendmarkMainForm::AboutTabSheetHide()
 
 void TWendmarkMainForm::DrawAboutPicture()
 {
-    aboutPicture_.fill(AboutTabSheet->palette().color(QPalette::Window));
+    aboutPicture_.fill(Qt::transparent);
     DrawFrame(Strips.AboutRunnerStrip, aboutPicture_, 0, 0, AboutFrame);
     MashimaroImage->setPixmap(QPixmap::fromImage(aboutPicture_));
 }

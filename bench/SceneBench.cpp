@@ -1,0 +1,79 @@
+#include "BenchSupport.h"
+#include "MazePicture.h"
+#include "RunnerAnimation.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+MazeGrid PatternedMaze(std::int32_t size)
+{
+    MazeGrid grid;
+    grid.ResizeMaze(size, size);
+    for (std::int32_t y = 0; y < size; ++y) {
+        for (std::int32_t x = 0; x < size; ++x)
+            grid.MazeCells(x, y) = (x * 7 + y * 3) % 5 == 0 ? CellWall : CellPathway;
+    }
+    return grid;
+}
+
+void DrawMaze(benchmark::State &state)
+{
+    const MazeGrid grid = PatternedMaze(static_cast<std::int32_t>(state.range(0)));
+    MazePicture picture;
+    picture.InitBackground();
+    picture.ApplyTextures(1, 1);
+    for (auto _ : state) {
+        picture.DrawMaze(grid);
+        benchmark::DoNotOptimize(picture.Displayed().constBits());
+    }
+}
+BENCHMARK(DrawMaze)->Arg(32)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// The median walking tick against a bare copy of the picture, both measured here.
+void WalkingTick(benchmark::State &state)
+{
+    MazePicture picture;
+    picture.InitBackground();
+    picture.ApplyTextures(1, 1);
+    MazeGrid grid;
+    grid.NewMaze();
+    picture.DrawMaze(grid);
+    const SpriteStrips strips = LoadSpriteStrips();
+    PathBuffer path;
+    SnakeRoute(path);
+    RunnerState runner;
+    StartRunner(runner, path);
+
+    double tick = 0;
+    double copy = 0;
+    for (auto _ : state) {
+        tick = MedianNanoseconds(20000, [&] {
+            if (runner.Arrived) {
+                picture.PathDrawn = false;
+                StartRunner(runner, path);
+            }
+            AnimationTick(runner, path, picture, strips);
+            picture.TakeChangedRegion();
+            return runner.Arrived == 0;
+        });
+        copy = MedianPictureMemcpyNanoseconds(20000);
+    }
+    state.counters["tick_median_ns"] = tick;
+    state.counters["memcpy_median_ns"] = copy;
+    state.counters["tick_per_memcpy"] = tick / copy;
+}
+BENCHMARK(WalkingTick)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

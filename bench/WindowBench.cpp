@@ -1,0 +1,169 @@
+#include "BenchSupport.h"
+#include "MazeMapView.h"
+#include "Wendmark_main_unit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSlider>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#if defined(Q_OS_UNIX)
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+// Catches the first paint of the maze picture.
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->objectName() == "MazeMapImage")
+            painted = true;
+        return false;
+    }
+};
+
+double MillisecondsToFirstPaint()
+{
+    FirstPaint watch;
+    qApp->installEventFilter(&watch);
+    QElapsedTimer clock;
+    clock.start();
+    auto window = std::make_unique<TWendmarkMainForm>();
+    window->show();
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    qApp->removeEventFilter(&watch);
+    return elapsed;
+}
+
+double PeakMegabytes()
+{
+#if defined(Q_OS_UNIX)
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+#else
+    return 0;
+#endif
+}
+
+// Runs first, so the peak memory is that of a started program.
+void StartUp(benchmark::State &state)
+{
+    double first = 0;
+    for (auto _ : state)
+        first = MillisecondsToFirstPaint();
+    state.counters["first_paint_ms"] = first;
+    state.counters["peak_MB"] = PeakMegabytes();
+    std::vector<double> again;
+    for (int i = 0; i < 9; ++i)
+        again.push_back(MillisecondsToFirstPaint());
+    std::sort(again.begin(), again.end());
+    state.counters["first_paint_again_median_ms"] = again[again.size() / 2];
+}
+BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void StartWalking(TWendmarkMainForm &window)
+{
+    SnakeRoute(window.Path);
+    window.Picture.PathDrawn = false;
+    StartRunner(window.Runner, window.Path);
+}
+
+std::unique_ptr<TWendmarkMainForm> ShownWindow(SilentMessages &messages)
+{
+    auto window = std::make_unique<TWendmarkMainForm>();
+    window->SetUserMessages(&messages);
+    window->show();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return window;
+}
+
+// One walking tick with its repaint, against a bare copy of the picture.
+void WalkingTickWithRepaint(benchmark::State &state)
+{
+    SilentMessages messages;
+    auto window = ShownWindow(messages);
+    StartWalking(*window);
+    double tick = 0;
+    double copy = 0;
+    for (auto _ : state) {
+        tick = MedianNanoseconds(5000, [&] {
+            if (window->Runner.Arrived)
+                StartWalking(*window);
+            window->AnimationTimerTimer();
+            QCoreApplication::processEvents();
+            return window->Runner.Arrived == 0;
+        });
+        copy = MedianPictureMemcpyNanoseconds(5000);
+    }
+    state.counters["tick_median_ns"] = tick;
+    state.counters["memcpy_median_ns"] = copy;
+    state.counters["tick_per_memcpy"] = tick / copy;
+}
+BENCHMARK(WalkingTickWithRepaint)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int TicksInOneSecond(QTimer &timer)
+{
+    int ticks = 0;
+    const auto counting = QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    QEventLoop loop;
+    QTimer::singleShot(1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    timer.start();
+    loop.exec();
+    timer.stop();
+    QObject::disconnect(counting);
+    return ticks;
+}
+
+// The real animation at its fastest rate beside a bare timer: how many ticks each receives.
+void AnimationTimerAtOneMillisecond(benchmark::State &state)
+{
+    SilentMessages messages;
+    auto window = ShownWindow(messages);
+    window->AnimationSpeedTrackBar->setValue(99);
+    QTimer bare;
+    bare.setTimerType(Qt::PreciseTimer);
+    bare.setInterval(1);
+    std::vector<double> ratios;
+    std::vector<double> bareTicks;
+    for (auto _ : state) {
+        for (int run = 0; run < 5; ++run) {
+            const int alone = TicksInOneSecond(bare);
+            StartWalking(*window);
+            const int animated = TicksInOneSecond(*window->AnimationTimer);
+            bareTicks.push_back(alone);
+            ratios.push_back(static_cast<double>(animated) / alone);
+        }
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::sort(bareTicks.begin(), bareTicks.end());
+    state.counters["bare_ticks_per_s_median"] = bareTicks[bareTicks.size() / 2];
+    state.counters["animation_share_median"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(AnimationTimerAtOneMillisecond)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName("Wendmark");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
