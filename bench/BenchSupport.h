@@ -4,6 +4,8 @@
 #include "PathSearch.h"
 #include "UserMessages.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -52,7 +54,7 @@ inline double MedianPictureMemcpyNanoseconds(int samples)
     static std::vector<char> to(MapWidthPx * MapHeightPx * 4, 0);
     return MedianNanoseconds(samples, [] {
         std::memcpy(to.data(), from.data(), from.size());
-        asm volatile("" ::: "memory");
+        benchmark::ClobberMemory();
         return true;
     });
 }
