@@ -1,43 +1,72 @@
 #include "MazeText.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <optional>
 
 namespace {
 
+bool IsBreak(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// A plain loop: find_first_of tests every byte against its set, and one memchr per break
+// character would scan the rest of the file for a character the file never uses.
+const char *FindBreak(const char *p, const char *end)
+{
+    while (p != end && !IsBreak(*p))
+        ++p;
+    return p;
+}
+
+// Past the break at p (CR LF, LF or CR), or p itself at the end.
+const char *SkipBreak(const char *p, const char *end)
+{
+    if (p == end)
+        return p;
+    return *p == '\r' && p + 1 != end && p[1] == '\n' ? p + 2 : p + 1;
+}
+
 // Walks the lines of a text; a line break after the last line does not start another.
 class LineReader {
 public:
-    explicit LineReader(std::string_view text) : rest_(text) {}
+    explicit LineReader(std::string_view text) : next_(text.data()), end_(text.data() + text.size()) {}
 
     bool Next(std::string_view &line)
     {
-        if (rest_.empty())
+        if (next_ == end_)
             return false;
-        const std::size_t end = rest_.find_first_of("\r\n");
-        if (end == std::string_view::npos) {
-            line = rest_;
-            rest_ = {};
-            return true;
-        }
-        line = rest_.substr(0, end);
-        const std::size_t breakLength = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n' ? 2 : 1;
-        rest_.remove_prefix(end + breakLength);
+        const char *lineEnd = FindBreak(next_, end_);
+        line = std::string_view(next_, static_cast<std::size_t>(lineEnd - next_));
+        next_ = SkipBreak(lineEnd, end_);
         return true;
     }
 
+    const char *Position() const { return next_; }
+    void SetPosition(const char *position) { next_ = position; }
+    const char *End() const { return end_; }
+
 private:
-    std::string_view rest_;
+    const char *next_;
+    const char *end_;
 };
 
+// The lines LineReader would walk, in one branch-free pass the compiler can vectorise: each
+// LF, and each CR that is not the first half of a CR LF, ends a line.
 std::size_t CountLines(std::string_view text)
 {
-    LineReader reader(text);
-    std::size_t count = 0;
-    for (std::string_view line; reader.Next(line);)
-        ++count;
-    return count;
+    if (text.empty())
+        return 0;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    const std::size_t last = text.size() - 1;
+    std::size_t breaks = 0;
+    for (std::size_t i = 0; i < last; ++i)
+        breaks += static_cast<std::size_t>((bytes[i] == '\n') | ((bytes[i] == '\r') & (bytes[i + 1] != '\n')));
+    breaks += static_cast<std::size_t>(IsBreak(text[last]));
+    return breaks + (IsBreak(text[last]) ? 0 : 1);
 }
 
 // Reads the field at the front of the line: the text up to the next comma, which converts
@@ -61,12 +90,16 @@ std::optional<std::int32_t> ReadField(std::string_view &line)
     return std::nullopt;
 }
 
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "..." + std::string.
 std::string Quoted(std::string_view text)
 {
     constexpr std::size_t shown = 40;
+    std::string quoted = "\"";
+    quoted += text.substr(0, shown);
     if (text.size() > shown)
-        return "\"" + std::string(text.substr(0, shown)) + "...\"";
-    return "\"" + std::string(text) + "\"";
+        quoted += "...";
+    quoted += '"';
+    return quoted;
 }
 
 struct Header {
@@ -110,6 +143,23 @@ bool ReadRow(std::string_view line, std::int32_t *row, std::int32_t sizeX)
     return true;
 }
 
+// ReadRow for the line starting at the reader's position, leaving the reader on the next
+// line. Nearly every field of a real maze is one digit and a comma: those are taken here,
+// and ReadField sees only the rest, so both read exactly the same fields.
+bool ReadRowAt(LineReader &reader, std::int32_t *row, std::int32_t sizeX)
+{
+    const char *p = reader.Position();
+    const char *const end = reader.End();
+    std::int32_t x = 0;
+    while (x < sizeX && end - p >= 2 && static_cast<unsigned char>(p[0] - '0') <= 9 && p[1] == ',') {
+        row[x++] = p[0] - '0';
+        p += 2;
+    }
+    const char *lineEnd = FindBreak(p, end);
+    reader.SetPosition(SkipBreak(lineEnd, end));
+    return x == sizeX || ReadRow(std::string_view(p, static_cast<std::size_t>(lineEnd - p)), row + x, sizeX - x);
+}
+
 char *WriteNumber(char *out, std::int32_t value)
 {
     if (value == CellPathway || value == CellWall) {
@@ -141,8 +191,8 @@ bool ReadMazeText(MazeGrid &grid, std::string_view text, UserMessages &messages)
     }
 
     grid.ResizeMaze(header->sizeX, header->sizeY);
-    for (std::int32_t y = 0; reader.Next(line); ++y) {
-        if (!ReadRow(line, grid.MazeCells.Row(y), grid.MazeSizeX))
+    for (std::int32_t y = 0; y < grid.MazeSizeY; ++y) {
+        if (!ReadRowAt(reader, grid.MazeCells.Row(y), grid.MazeSizeX))
             messages.ShowMessage(std::string(BadRowMessage));
     }
     return true;
@@ -151,36 +201,41 @@ bool ReadMazeText(MazeGrid &grid, std::string_view text, UserMessages &messages)
 std::string WriteMazeText(const MazeGrid &grid)
 {
     constexpr std::size_t maxField = 12; // "-2147483648,"
-    const std::size_t rowMax = static_cast<std::size_t>(grid.MazeSizeX) * maxField + 2;
-    // Exact for mazes of walls and pathways, so the usual file needs one allocation.
-    std::string text(2 * maxField + 2 + static_cast<std::size_t>(grid.MazeSizeY) * (2 * grid.MazeSizeX + 2), '\0');
-    std::size_t used = 0;
+    // Rows are formatted in a small buffer and appended, so the result is touched once and
+    // no buffer grows with the maze's width.
+    constexpr std::size_t blockCells = 1024;
+    std::array<char, blockCells * maxField + 2> block;
+    const std::size_t sizeX = static_cast<std::size_t>(std::max(grid.MazeSizeX, 0));
+    const std::size_t sizeY = static_cast<std::size_t>(std::max(grid.MazeSizeY, 0));
 
-    auto reserveRow = [&] {
-        if (text.size() - used < rowMax)
-            text.resize(std::max(2 * text.size(), used + rowMax));
-    };
-    reserveRow();
-    char *out = text.data();
+    std::string text;
+    // Exact for mazes of walls and pathways, so the usual file needs one allocation.
+    text.reserve(2 * maxField + 2 + (sizeY == 0 ? 0 : sizeY * (2 * sizeX + 2)));
+
+    char *out = block.data();
     out = std::to_chars(out, out + 11, grid.MazeSizeX).ptr;
     *out++ = ',';
     out = std::to_chars(out, out + 11, grid.MazeSizeY).ptr;
     *out++ = ',';
     *out++ = '\r';
     *out++ = '\n';
-    used = static_cast<std::size_t>(out - text.data());
+    text.append(block.data(), static_cast<std::size_t>(out - block.data()));
 
-    for (std::int32_t y = 0; y < grid.MazeSizeY; ++y) {
-        reserveRow();
-        out = text.data() + used;
-        const std::int32_t *row = grid.MazeCells.Row(y);
-        for (std::int32_t x = 0; x < grid.MazeSizeX; ++x)
-            out = WriteNumber(out, row[x]);
-        *out++ = '\r';
-        *out++ = '\n';
-        used = static_cast<std::size_t>(out - text.data());
+    for (std::size_t y = 0; y < sizeY; ++y) {
+        const std::int32_t *row = grid.MazeCells.Row(static_cast<std::int32_t>(y));
+        std::size_t x = 0;
+        do {
+            const std::size_t blockEnd = std::min(sizeX, x + blockCells);
+            out = block.data();
+            for (; x < blockEnd; ++x)
+                out = WriteNumber(out, row[x]);
+            if (x == sizeX) {
+                *out++ = '\r';
+                *out++ = '\n';
+            }
+            text.append(block.data(), static_cast<std::size_t>(out - block.data()));
+        } while (x < sizeX);
     }
-    text.resize(used);
     return text;
 }
 

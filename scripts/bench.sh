@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs them; arguments go to each Google Benchmark
+# program, e.g. --benchmark_filter=Read --benchmark_repetitions=5.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-bench"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DWENDMARK_BUILD_BENCH=ON -DWENDMARK_BUILD_TESTS=OFF
+# Only the benchmarks and what they link: the tools and the tests are not measured.
+cmake --build "$build" --target MazeBench SceneBench WindowBench -j2
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+for program in MazeBench SceneBench WindowBench; do
+    "$build/bench/$program" "$@"
+done

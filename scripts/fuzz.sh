@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Fuzzes the maze reader for the given seconds (default 600). The corpus it grows is kept
+# in build-fuzz/corpus between runs; crashes are written to build-fuzz/artifacts.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds="${1:-600}"
+
+clangxx="$(command -v clang++-14 || command -v clang++)"
+cmake -S "$root/fuzz" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER="$clangxx"
+cmake --build "$root/build-fuzz" -j2
+mkdir -p "$root/build-fuzz/corpus" "$root/build-fuzz/artifacts"
+exec "$root/build-fuzz/MazeTextFuzz" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$root/build-fuzz/artifacts/" \
+    "$root/build-fuzz/corpus" "$root/fuzz/corpus"

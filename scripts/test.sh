@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Everything CI checks: the fuzz run of the maze reader, the tests in a warnings-as-errors
+# build, and the tests again under AddressSanitizer and UBSan. Stops at the first failure.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs=2
+
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    echo "== installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+install_missing build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core \
+    libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth imagemagick x11-utils
+
+# The maze reader under libFuzzer. Seed and run count are fixed so a run is reproducible;
+# the count is sized to about a minute on a CI core.
+echo "== fuzz: maze reader"
+clangxx="$(command -v clang++-14 || command -v clang++)"
+cmake -S "$root/fuzz" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER="$clangxx"
+cmake --build "$root/build-fuzz" -j"$jobs"
+work="$root/build-fuzz/ci-corpus"
+artifacts="$root/build-fuzz/ci-artifacts"
+rm -rf "$work" "$artifacts"
+mkdir -p "$work" "$artifacts"
+# New inputs go to the first folder, so the committed seeds stay as they are.
+"$root/build-fuzz/MazeTextFuzz" -seed=1 -runs=500000 -max_len=4096 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "$root/fuzz/corpus"
+
+echo "== tests: RelWithDebInfo, warnings as errors"
+cmake -S "$root" -B "$root/build-ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDMARK_WERROR=ON
+cmake --build "$root/build-ci" -j"$jobs"
+(cd "$root/build-ci" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+echo "== tests: Debug, AddressSanitizer and UBSan"
+cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DWENDMARK_SANITIZE=ON -DWENDMARK_WERROR=ON
+cmake --build "$root/build-asan" -j"$jobs"
+(
+    cd "$root/build-asan"
+    export QT_QPA_PLATFORM=offscreen
+    export ASAN_OPTIONS=detect_leaks=1
+    export UBSAN_OPTIONS=print_stacktrace=1
+    ctest --output-on-failure -j"$jobs"
+)
