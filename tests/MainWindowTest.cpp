@@ -1,0 +1,783 @@
+#include "MazeText.h"
+#include "WindowSupport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <optional>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+// One way through: start (1,1), destination (5,3).
+const QStringList Corridor = {
+    "#######",
+    "#.#...#",
+    "#.#.#.#",
+    "#...#.#",
+    "#######",
+};
+const QPoint CorridorStart(1, 1);
+const QPoint CorridorGoal(5, 3);
+const QString CorridorRoute = "(1,1) (1,2) (1,3) (2,3) (3,3) (3,2) (3,1) (4,1) (5,1) (5,2) (5,3)";
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Red = qRgb(255, 0, 0);
+
+// The first cell whose picture is not its tile, "" when every cell of the maze is.
+QString WrongCell(const QImage &picture, const MazeGrid &grid, const QImage &wall, const QImage &pathway)
+{
+    const QImage wallTile = Rgb32(wall);
+    const QImage pathwayTile = Rgb32(pathway);
+    for (int y = 0; y < grid.MazeSizeY && y * CellSize < picture.height(); ++y) {
+        for (int x = 0; x < grid.MazeSizeX && x * CellSize < picture.width(); ++x) {
+            const bool isWall = grid.MazeCells(x, y) == CellWall;
+            // Cells on the right and bottom edges show only in part.
+            const QRect cell = QRect(x * CellSize, y * CellSize, CellSize, CellSize) & picture.rect();
+            const QImage &tile = isWall ? wallTile : pathwayTile;
+            if (Rgb32(picture.copy(cell)) != tile.copy(0, 0, cell.width(), cell.height()))
+                return QString("(%1,%2) should show the %3 tile").arg(x).arg(y).arg(isWall ? "wall" : "pathway");
+        }
+    }
+    return {};
+}
+
+QString WrongCell(const QImage &picture, const MazeGrid &grid)
+{
+    return WrongCell(picture, grid, WallTile(1), PathwayTile(1));
+}
+
+QByteArray MazeFile(const QStringList &rows)
+{
+    QByteArray text = QByteArray::number(rows.first().size()) + ',' + QByteArray::number(rows.size()) + ",\r\n";
+    for (const QString &row : rows) {
+        for (const QChar c : row)
+            text += c == '#' ? "1," : "0,";
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// Accept: as the dialog's own button does it. Force: accepted past the dialog's checks, as
+// when the file vanishes or changes between the choice and the reading. Cancel: closed.
+enum class Pick { Accept, Force, Cancel };
+
+bool ThroughDialog(QAction *command, const QString &path, Pick pick)
+{
+    auto seen = WhenModal<QFileDialog>([path, pick](QFileDialog *dialog) {
+        if (pick == Pick::Cancel) {
+            dialog->reject();
+            return;
+        }
+        // As a user does it: go to the folder, type the name. (selectFile() leaves a name
+        // that is not there yet out of a save dialog whose name field has the focus.)
+        const QFileInfo file(path);
+        const bool folderThere = file.absoluteDir().exists();
+        if (folderThere)
+            dialog->setDirectory(file.absolutePath());
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        if (!name) {
+            dialog->reject();
+            return;
+        }
+        name->setText(folderThere ? file.fileName() : file.absoluteFilePath());
+        // Through QDialog: QFileDialog hides both, though they stay what its buttons call.
+        QDialog *asDialog = dialog;
+        if (pick == Pick::Accept)
+            asDialog->accept();
+        else
+            asDialog->done(QDialog::Accepted);
+    });
+    // A dialog that refuses the name fails the test instead of hanging it.
+    QObject whileOpen;
+    QTimer::singleShot(5000, &whileOpen, [] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    command->trigger();
+    return *seen;
+}
+
+bool Open(ShownWindow &shown, const QString &path, Pick pick = Pick::Accept)
+{
+    return ThroughDialog(shown.window.MenuOpen, path, pick);
+}
+
+bool Save(ShownWindow &shown, const QString &path, Pick pick = Pick::Accept)
+{
+    return ThroughDialog(shown.window.MenuSave, path, pick);
+}
+
+QPoint RunnerAt(const TWendmarkMainForm &window)
+{
+    return {window.Runner.RunnerX, window.Runner.RunnerY};
+}
+
+#ifdef Q_OS_LINUX
+// Makes every write past `bytes` into a regular file fail, the way a full disk does; root
+// cannot be kept out of a file otherwise.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+#endif
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Closing a window in one test must not end the test program.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void startsAsEmptyMazeInEditor()
+    {
+        ShownWindow shown;
+        const TWendmarkMainForm &w = shown.window;
+        QCOMPARE(w.ClickMode, ModeMapEditor);
+        QCOMPARE(w.MazePageControl->currentWidget(), w.MazeTabSheet);
+        QCOMPARE(w.Maze.MazeSizeX, 32);
+        QCOMPARE(w.Maze.MazeSizeY, 32);
+        QCOMPARE(RowsOfMaze(w.Maze), QStringList(32, QString(32, '.')));
+        QCOMPARE(WrongCell(w.Picture.Displayed(), w.Maze), QString());
+        QCOMPARE(WrongCell(WidgetPicture(w.MazeMapImage), w.Maze), QString());
+        QVERIFY(!w.AnimationTimer->isActive());
+        QVERIFY(!w.AboutTimer->isActive());
+        QVERIFY(w.MenuMapEditor->isChecked());
+        QVERIFY(!w.MenuWendmark->isChecked());
+        QCOMPARE(w.MazeMapImage->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(shown.messages.shown.empty());
+    }
+
+    void editorClicksToggleCells_data()
+    {
+        QTest::addColumn<QList<QPoint>>("pixels");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("a click walls a cell") << QList<QPoint>{{3 * 30 + 15, 2 * 30 + 15}}
+                                              << QStringList{".....", ".....", "...#.", "....."};
+        QTest::newRow("a second click clears it")
+            << QList<QPoint>{{3 * 30 + 15, 2 * 30 + 15}, {3 * 30 + 1, 2 * 30 + 28}}
+            << QStringList{".....", ".....", ".....", "....."};
+        // (0,0) itself would be taken as "the widget's centre" by QTest.
+        QTest::newRow("corner pixels belong to their cell")
+            << QList<QPoint>{{1, 0}, {29, 29}, {30, 59}, {149, 119}}
+            << QStringList{".....", ".#...", ".....", "....#"};
+    }
+
+    void editorClicksToggleCells()
+    {
+        QFETCH(QList<QPoint>, pixels);
+        QFETCH(QStringList, rows);
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        for (const QPoint &pixel : pixels)
+            QTest::mouseClick(w.MazeMapImage, Qt::LeftButton, {}, pixel);
+
+        QStringList corner;
+        for (const QString &row : RowsOfMaze(w.Maze).mid(0, rows.size()))
+            corner << row.left(rows.first().size());
+        QCOMPARE(corner, rows);
+        QCOMPARE(RowsOfMaze(w.Maze).mid(rows.size()), QStringList(32 - rows.size(), QString(32, '.')));
+        QCOMPARE(WrongCell(w.Picture.Displayed(), w.Maze), QString());
+        QCOMPARE(WrongCell(WidgetPicture(w.MazeMapImage), w.Maze), QString());
+        QCOMPARE(w.ClickMode, ModeMapEditor);
+        QVERIFY(shown.messages.shown.empty());
+    }
+
+    void searchCycleWalksToArrival()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(Corridor);
+        // Fast ticks, so the real timer walks the runner within the test's patience.
+        w.AnimationSpeedTrackBar->setValue(99);
+
+        w.MenuWendmark->trigger();
+        QCOMPARE(w.ClickMode, ModeAwaitStart);
+        QCOMPARE(shown.Messages(), QStringList{StartPrompt});
+
+        const QImage beforeStart = w.Picture.Displayed();
+        shown.Click(CorridorStart);
+        QCOMPARE(w.ClickMode, ModeAwaitGoal);
+        QCOMPARE(w.Search.StartX, 1);
+        QCOMPARE(w.Search.StartY, 1);
+        QCOMPARE(shown.Messages(), (QStringList{StartPrompt, GoalPrompt}));
+        QImage withRunner = beforeStart.copy();
+        DrawFrame(w.Strips.RunnerStrip, withRunner, 30, 30 - 6, 0);
+        QCOMPARE(w.Picture.Displayed(), withRunner);
+        QCOMPARE(WidgetPicture(w.MazeMapImage).copy(0, 0, 210, 150), withRunner.copy(0, 0, 210, 150));
+
+        QList<QPoint> cellsWalked;
+        connect(w.AnimationTimer, &QTimer::timeout, this, [&] {
+            const QPoint cell((w.Runner.RunnerX + CellSize / 2) / CellSize, (w.Runner.RunnerY + CellSize / 2) / CellSize);
+            if (cellsWalked.isEmpty() || cellsWalked.last() != cell)
+                cellsWalked << cell;
+        });
+        shown.Click(CorridorGoal);
+        QCOMPARE(w.ClickMode, ModeRunning);
+        QCOMPARE(w.MazeMapImage->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(shown.Messages(),
+                 (QStringList{StartPrompt, GoalPrompt, "The path length to the destination = 10"}));
+        QCOMPARE(shown.Route(), CorridorRoute);
+        QVERIFY(w.AnimationTimer->isActive());
+        QCOMPARE(w.AnimationTimer->interval(), 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(w.Runner.Arrived == 1, 10000);
+        QVERIFY(w.Picture.PathDrawn);
+        QVERIFY(w.AnimationTimer->isActive()); // it spins on the destination
+        QString walked;
+        for (const QPoint &cell : cellsWalked)
+            walked += QString("(%1,%2) ").arg(cell.x()).arg(cell.y());
+        QCOMPARE(walked.trimmed(), CorridorRoute);
+        QVERIFY(std::abs(w.Runner.RunnerX - 150) < w.Runner.MovementSpeed);
+        QVERIFY(std::abs(w.Runner.RunnerY - 90) < w.Runner.MovementSpeed);
+
+        // The route in red through every cell centre; the destination has sprites on it.
+        const QImage screen = WidgetPicture(w.MazeMapImage);
+        for (int i = 0; i <= w.Path.PathLength; ++i) {
+            const QPoint centre(w.Path.PathX[i] * 30 + 15, w.Path.PathY[i] * 30 + 15);
+            QCOMPARE(w.Picture.MazeBitmap.pixel(centre), Red);
+            if (i < w.Path.PathLength) {
+                QCOMPARE(w.Picture.Displayed().pixel(centre), Red);
+                QCOMPARE(screen.pixel(centre), Red);
+            }
+        }
+        for (const QPoint wall : {QPoint(2, 1), QPoint(4, 2), QPoint(0, 0)}) // off the route
+            QVERIFY(w.Picture.MazeBitmap.pixel(wall * 30 + QPoint(15, 15)) != Red);
+        QCOMPARE(shown.messages.shown.size(), std::size_t(3));
+    }
+
+    void unreachableGoalStillAnimates()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load({"..#..", "..#..", "..#.."});
+        shown.Run({0, 0}, {4, 2});
+        QCOMPARE(shown.Messages(), (QStringList{StartPrompt, GoalPrompt, "The path to the destination does not exist."}));
+        QCOMPARE(w.ClickMode, ModeRunning);
+        QVERIFY(w.AnimationTimer->isActive());
+        w.AnimationTimerTimer();
+        QCOMPARE(w.Runner.Arrived, 1);
+        QCOMPARE(RunnerAt(w), QPoint(0, 0));
+    }
+
+    void startEqualToGoalArrivesAtOnce()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load({"...", "...", "..."});
+        shown.Run({1, 2}, {1, 2});
+        QCOMPARE(shown.Messages(), (QStringList{StartPrompt, GoalPrompt, "The path length to the destination = 0"}));
+        QCOMPARE(w.ClickMode, ModeRunning);
+        QVERIFY(w.AnimationTimer->isActive());
+        QCOMPARE(shown.Route(), QString("(1,2)"));
+        w.AnimationTimerTimer();
+        QCOMPARE(w.Runner.Arrived, 1);
+        QCOMPARE(RunnerAt(w), QPoint(30, 60));
+        QVERIFY(w.Picture.PathDrawn);
+        QCOMPARE(w.Picture.MazeBitmap.pixel(45, 75), Red); // the start marker
+    }
+
+    void ignoredClicks_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::newRow("wall as start") << "start" << QPoint(2 * 30 + 10, 10);
+        QTest::newRow("right of the maze as start") << "start" << QPoint(3 * 30 + 5, 5);
+        QTest::newRow("below the maze as start") << "start" << QPoint(5, 2 * 30 + 5);
+        QTest::newRow("wall as destination") << "goal" << QPoint(2 * 30 + 10, 30 + 10);
+        QTest::newRow("right of the maze as destination") << "goal" << QPoint(3 * 30 + 5, 30 + 5);
+        QTest::newRow("outside the maze in the editor") << "editor" << QPoint(3 * 30 + 5, 2 * 30 + 5);
+    }
+
+    void ignoredClicks()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QPoint, pixel);
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        const QStringList rows = {"..#", "..#"};
+        shown.Load(rows);
+        if (mode != "editor")
+            w.MenuWendmark->trigger();
+        if (mode == "goal")
+            shown.Click({0, 1});
+        const std::int32_t modeBefore = w.ClickMode;
+        const QStringList messagesBefore = shown.Messages();
+        const QImage pictureBefore = w.Picture.Displayed();
+        const PathSearch searchBefore = w.Search;
+
+        QTest::mouseClick(w.MazeMapImage, Qt::LeftButton, {}, pixel);
+        w.MazeMapImageMouseDown(Qt::LeftButton, {}, pixel.x() + 2000, pixel.y() + 2000);
+
+        QCOMPARE(w.ClickMode, modeBefore);
+        QCOMPARE(shown.Messages(), messagesBefore);
+        QCOMPARE(w.Picture.Displayed(), pictureBefore);
+        QCOMPARE(RowsOfMaze(w.Maze), rows);
+        QCOMPARE(w.Search.StartX, searchBefore.StartX);
+        QCOMPARE(w.Search.StartY, searchBefore.StartY);
+        QVERIFY(!w.AnimationTimer->isActive());
+    }
+
+    void clicksWhileRunningChangeNothing()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(Corridor);
+        shown.Run(CorridorStart, CorridorGoal);
+        const QStringList messages = shown.Messages();
+        const QImage composed = w.Picture.MazeBitmap;
+
+        for (const QPoint cell : {QPoint(3, 1), QPoint(0, 0), CorridorStart, CorridorGoal})
+            shown.Click(cell);
+
+        QCOMPARE(w.ClickMode, ModeRunning);
+        QCOMPARE(shown.Messages(), messages);
+        QCOMPARE(RowsOfMaze(w.Maze), Corridor);
+        QCOMPARE(w.Picture.MazeBitmap, composed);
+        QCOMPARE(shown.Route(), CorridorRoute);
+        QCOMPARE(QPoint(w.Search.GoalX, w.Search.GoalY), CorridorGoal);
+        QVERIFY(w.AnimationTimer->isActive());
+    }
+
+    void modeMenusLeaveTheRun_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("addedMessages");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("Wendmark") << "Wendmark" << int(ModeAwaitStart) << QStringList{StartPrompt} << Corridor;
+        QTest::newRow("Map editor") << "Map editor" << int(ModeMapEditor) << QStringList{} << Corridor;
+        QTest::newRow("New") << "New" << int(ModeMapEditor) << QStringList{} << QStringList(5, ".......");
+    }
+
+    void modeMenusLeaveTheRun()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, mode);
+        QFETCH(QStringList, addedMessages);
+        QFETCH(QStringList, rows);
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(Corridor);
+        w.AnimationSpeedTrackBar->setValue(99);
+        shown.Run(CorridorStart, CorridorGoal);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Runner.Arrived == 1, 10000);
+        w.MenuProgramSettings->trigger();
+        const QStringList messages = shown.Messages() + addedMessages;
+
+        QAction *action = command == "Wendmark" ? w.MenuWendmark : command == "New" ? w.MenuNew : w.MenuMapEditor;
+        action->trigger();
+
+        QCOMPARE(w.ClickMode, mode);
+        QVERIFY(!w.AnimationTimer->isActive());
+        QCOMPARE(w.MazePageControl->currentWidget(), w.MazeTabSheet);
+        QCOMPARE(w.Picture.Displayed(), w.Picture.MazeBitmap); // no sprites left
+        QCOMPARE(WidgetPicture(w.MazeMapImage).copy(w.Picture.MazeBitmap.rect() & w.MazeMapImage->rect()),
+                 w.Picture.MazeBitmap.copy(w.MazeMapImage->rect()));
+        QCOMPARE(w.MazeMapImage->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(shown.Messages(), messages);
+        QCOMPARE(RowsOfMaze(w.Maze), rows);
+        if (command == "Wendmark")
+            QVERIFY(!w.Picture.PathDrawn);
+        const QPoint stopped = RunnerAt(w);
+        QTest::qWait(50);
+        QCOMPARE(RunnerAt(w), stopped);
+    }
+
+    void checkMarkFollowsMode_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("at start-up") << QStringList{} << int(ModeMapEditor);
+        QTest::newRow("Wendmark") << QStringList{"Wendmark"} << int(ModeAwaitStart);
+        QTest::newRow("Wendmark twice") << QStringList{"Wendmark", "Wendmark"} << int(ModeAwaitStart);
+        QTest::newRow("Map editor again") << QStringList{"Wendmark", "Map editor"} << int(ModeMapEditor);
+        QTest::newRow("Map editor twice") << QStringList{"Map editor", "Map editor"} << int(ModeMapEditor);
+        QTest::newRow("start chosen") << QStringList{"Wendmark", "start"} << int(ModeAwaitGoal);
+        QTest::newRow("running") << QStringList{"Wendmark", "start", "goal"} << int(ModeRunning);
+        QTest::newRow("running, then New") << QStringList{"Wendmark", "start", "goal", "New"} << int(ModeMapEditor);
+        QTest::newRow("opened a maze") << QStringList{"Open"} << int(ModeAwaitStart);
+        QTest::newRow("opened a maze, then New") << QStringList{"Open", "New"} << int(ModeMapEditor);
+    }
+
+    void checkMarkFollowsMode()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, mode);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(WriteFile(folder.filePath("maze.txt"), MazeFile(Corridor)));
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(Corridor);
+        for (const QString &step : steps) {
+            if (step == "Wendmark")
+                w.MenuWendmark->trigger();
+            else if (step == "Map editor")
+                w.MenuMapEditor->trigger();
+            else if (step == "New")
+                w.MenuNew->trigger();
+            else if (step == "Open")
+                QVERIFY(Open(shown, folder.filePath("maze.txt")));
+            else
+                shown.Click(step == "start" ? CorridorStart : CorridorGoal);
+        }
+        QCOMPARE(w.ClickMode, mode);
+        QCOMPARE(w.MenuMapEditor->isChecked(), mode == ModeMapEditor);
+        QCOMPARE(w.MenuWendmark->isChecked(), mode != ModeMapEditor);
+    }
+
+    void openLoadsMazeAndAwaitsStart()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QStringList rows(12, "..........");
+        rows[0] = "#.........";
+        rows[5] = "...####...";
+        rows[11] = ".........#";
+        QVERIFY(WriteFile(folder.filePath("ten.txt"), MazeFile(rows)));
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(Corridor);
+        shown.Run(CorridorStart, CorridorGoal);
+        w.MenuProgramSettings->trigger();
+        shown.messages.shown.clear();
+
+        QVERIFY(Open(shown, folder.filePath("ten.txt")));
+
+        QCOMPARE(RowsOfMaze(w.Maze), rows);
+        QCOMPARE(w.ClickMode, ModeAwaitStart);
+        QCOMPARE(shown.Messages(), QStringList{StartPrompt});
+        QVERIFY(!w.AnimationTimer->isActive());
+        QVERIFY(w.MenuWendmark->isChecked());
+        QCOMPARE(w.MazePageControl->currentWidget(), w.MazeTabSheet);
+        QCOMPARE(w.MazeMapImage->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(w.Picture.Displayed(), w.Picture.MazeBitmap);
+        QCOMPARE(WrongCell(w.Picture.Displayed(), w.Maze), QString());
+        QCOMPARE(WrongCell(WidgetPicture(w.MazeMapImage), w.Maze), QString());
+        QCOMPARE(w.Picture.Displayed().pixel(10 * 30 + 5, 5), White);
+        QCOMPARE(w.Picture.Displayed().pixel(5, 12 * 30 + 5), White);
+
+        // The loaded maze is searched, not the old one.
+        shown.Click({0, 6});
+        shown.Click({9, 6});
+        QCOMPARE(shown.Messages().last(), QString("The path length to the destination = 9"));
+    }
+
+    void newKeepsLoadedSize()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QStringList rows(12, "#.#.#.#.#.");
+        QVERIFY(WriteFile(folder.filePath("ten.txt"), MazeFile(rows)));
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        QVERIFY(Open(shown, folder.filePath("ten.txt")));
+        QCOMPARE(RowsOfMaze(w.Maze), rows);
+
+        w.MenuNew->trigger();
+
+        QCOMPARE(w.Maze.MazeSizeX, 10);
+        QCOMPARE(w.Maze.MazeSizeY, 12);
+        QCOMPARE(RowsOfMaze(w.Maze), QStringList(12, ".........."));
+        QCOMPARE(w.ClickMode, ModeMapEditor);
+        QVERIFY(w.MenuMapEditor->isChecked());
+        QCOMPARE(WrongCell(WidgetPicture(w.MazeMapImage), w.Maze), QString());
+        QCOMPARE(w.Picture.Displayed().pixel(10 * 30 + 5, 5), White);
+        QCOMPARE(w.Picture.Displayed().pixel(5, 12 * 30 + 5), White);
+    }
+
+    void openWithWrongRowCountWhileWalking()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(WriteFile(folder.filePath("short.txt"), "3,3,\r\n0,0,0,\r\n0,0,0,\r\n"));
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(Corridor);
+        shown.Run(CorridorStart, CorridorGoal);
+        const QStringList messages = shown.Messages();
+        const QImage composed = w.Picture.MazeBitmap;
+
+        QVERIFY(Open(shown, folder.filePath("short.txt")));
+
+        QCOMPARE(shown.Messages(), messages + QStringList{QString::fromUtf8(CorruptedRowCountMessage.data(),
+                                                                              CorruptedRowCountMessage.size())});
+        QCOMPARE(RowsOfMaze(w.Maze), Corridor);
+        QCOMPARE(w.Picture.MazeBitmap, composed);
+        QVERIFY(w.Picture.Displayed() != composed); // the runner is still shown where it stopped
+        QCOMPARE(w.ClickMode, ModeRunning);
+        QVERIFY(!w.AnimationTimer->isActive());
+        const QPoint stopped = RunnerAt(w);
+        QTest::qWait(250);
+        QCOMPARE(RunnerAt(w), stopped);
+    }
+
+    void openThatLoadsNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("cancelled") << "cancelled";
+        QTest::newRow("file gone") << "file gone";
+        QTest::newRow("a folder") << "a folder";
+    }
+
+    void openThatLoadsNothing()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir("maze.txt"));
+        const QString path = folder.filePath(kind == "a folder" ? "maze.txt" : "gone.txt");
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(Corridor);
+        shown.Run(CorridorStart, CorridorGoal);
+        const QStringList messages = shown.Messages();
+        const QImage composed = w.Picture.MazeBitmap;
+
+        QVERIFY(Open(shown, path, kind == "cancelled" ? Pick::Cancel : Pick::Force));
+
+        QCOMPARE(RowsOfMaze(w.Maze), Corridor);
+        QCOMPARE(w.Picture.MazeBitmap, composed);
+        QCOMPARE(w.ClickMode, ModeRunning);
+        if (kind == "a folder") {
+            QCOMPARE(shown.Messages().mid(0, messages.size()), messages);
+            QCOMPARE(shown.Messages().size(), messages.size() + 1);
+            QVERIFY2(shown.Messages().last().contains(QDir::toNativeSeparators(path)),
+                     qPrintable(shown.Messages().last()));
+        } else {
+            QCOMPARE(shown.Messages(), messages);
+            QVERIFY(w.AnimationTimer->isActive());
+        }
+    }
+
+    void saveWritesTxt_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("maze.dat becomes maze.txt") << "maze.dat" << "maze.txt";
+        QTest::newRow("no extension") << "maze" << "maze.txt";
+        QTest::newRow("last extension replaced") << "maze.old.dat" << "maze.old.txt";
+        QTest::newRow("txt kept") << "maze.txt" << "maze.txt";
+    }
+
+    void saveWritesTxt()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load({".#.", "#.."});
+        w.MenuWendmark->trigger();
+        const QStringList messages = shown.Messages();
+
+        QVERIFY(Save(shown, folder.filePath(chosen)));
+
+        QCOMPARE(Entries(folder.path()), QStringList{written});
+        QCOMPARE(ReadFile(folder.filePath(written)), QByteArray("3,2,\r\n0,1,0,\r\n1,0,0,\r\n"));
+        QCOMPARE(shown.Messages(), messages);
+        QCOMPARE(w.ClickMode, ModeAwaitStart);
+    }
+
+    void saveAsksBeforeReplacingOtherName_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("yes replaces") << int(QMessageBox::Yes) << QByteArray("2,1,\r\n0,1,\r\n");
+        QTest::newRow("no keeps the old file") << int(QMessageBox::No) << QByteArray("old maze");
+    }
+
+    void saveAsksBeforeReplacingOtherName()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(WriteFile(folder.filePath("maze.txt"), "old maze"));
+        ShownWindow shown;
+        shown.Load({".#"});
+
+        QString question;
+        auto asked = WhenModal<QMessageBox>([&question, answer](QMessageBox *box) {
+            question = box->text();
+            box->button(QMessageBox::StandardButton(answer))->click();
+        });
+        QVERIFY(Save(shown, folder.filePath("maze.dat")));
+
+        QVERIFY(*asked);
+        QVERIFY2(question.contains(QDir::toNativeSeparators(folder.filePath("maze.txt"))), qPrintable(question));
+        QCOMPARE(ReadFile(folder.filePath("maze.txt")), content);
+        QCOMPARE(Entries(folder.path()), QStringList{"maze.txt"});
+        QVERIFY(shown.messages.shown.empty());
+    }
+
+    void failedSaveKeepsOldFile_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("folder missing") << "missing/maze.dat" << "missing/maze.txt";
+        QTest::newRow("name is a folder") << "folder.txt" << "folder.txt";
+#ifdef Q_OS_LINUX
+        QTest::newRow("disk full") << "old.txt" << "old.txt";
+#endif
+    }
+
+    void failedSaveKeepsOldFile()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, target);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkpath("folder.txt/inside"));
+        QVERIFY(WriteFile(folder.filePath("old.txt"), "old maze"));
+        const QStringList entries = Entries(folder.path());
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        w.MenuNew->trigger(); // 32 x 32: far more text than the disk takes below
+        const QImage picture = w.Picture.Displayed();
+
+        {
+#ifdef Q_OS_LINUX
+            std::optional<FileSizeLimit> full;
+            if (QTest::currentDataTag() == QByteArray("disk full"))
+                full.emplace(64);
+#endif
+            QVERIFY(Save(shown, folder.filePath(chosen), Pick::Force));
+        }
+
+        QCOMPARE(ReadFile(folder.filePath("old.txt")), QByteArray("old maze"));
+        QCOMPARE(shown.messages.shown.size(), std::size_t(1));
+        QVERIFY2(shown.Messages().constFirst().contains(QDir::toNativeSeparators(folder.filePath(target))),
+                 qPrintable(shown.Messages().constFirst()));
+        QCOMPARE(Entries(folder.path()), entries); // no stray temporary file
+        QCOMPARE(ReadFile(folder.filePath("old.txt")), QByteArray("old maze"));
+        QCOMPARE(Entries(folder.filePath("folder.txt")), QStringList{"inside"});
+        QCOMPARE(w.ClickMode, ModeMapEditor);
+        QCOMPARE(w.Picture.Displayed(), picture);
+    }
+
+    void saveWhileWalkingKeepsWalking()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(Corridor);
+        shown.Run(CorridorStart, CorridorGoal);
+        const QImage composed = w.Picture.MazeBitmap;
+
+        QVERIFY(Save(shown, folder.filePath("walk.txt")));
+
+        QCOMPARE(ReadFile(folder.filePath("walk.txt")), MazeFile(Corridor));
+        QCOMPARE(w.ClickMode, ModeRunning);
+        QVERIFY(w.AnimationTimer->isActive());
+        QCOMPARE(w.Picture.MazeBitmap, composed);
+        QCOMPARE(w.MazePageControl->currentWidget(), w.MazeTabSheet);
+        const QPoint at = RunnerAt(w);
+        QTRY_VERIFY_WITH_TIMEOUT(RunnerAt(w) != at, 2000);
+    }
+
+    void realMessageBox()
+    {
+        ShownWindow shown(false);
+        QString title;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        bool modal = false;
+        auto seen = WhenModal<QMessageBox>([&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            buttons = box->standardButtons();
+            modal = box->isModal();
+            box->button(QMessageBox::Ok)->click();
+        });
+
+        shown.window.MenuWendmark->trigger();
+
+        QVERIFY(*seen);
+        QCOMPARE(text, StartPrompt);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(modal);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(shown.window.ClickMode, ModeAwaitStart);
+        QCOMPARE(title, QString("Wendmark"));
+    }
+
+    void closingStopsBothTimers()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(Corridor);
+        shown.Run(CorridorStart, CorridorGoal);
+        w.MenuAboutProgram->trigger();
+        QVERIFY(w.AnimationTimer->isActive());
+        QVERIFY(w.AboutTimer->isActive());
+
+        w.MenuExit->trigger();
+
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.AnimationTimer->isActive());
+        QVERIFY(!w.AboutTimer->isActive());
+        const QPoint at = RunnerAt(w);
+        const int frame = w.AboutFrame;
+        QTest::qWait(250);
+        QCOMPARE(RunnerAt(w), at);
+        QCOMPARE(w.AboutFrame, frame);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

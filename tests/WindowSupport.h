@@ -1,0 +1,110 @@
+#pragma once
+
+#include "MazeMapView.h"
+#include "TestSupport.h"
+#include "Wendmark_main_unit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPoint>
+#include <QSharedPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+inline const QString StartPrompt = "Please choose the starting position.";
+inline const QString GoalPrompt = "Please choose the final destination.";
+
+// The window as a user gets it, shown on the (offscreen) screen; its messages are recorded
+// unless `recorded` is false.
+struct ShownWindow {
+    RecordingMessages messages;
+    TWendmarkMainForm window;
+
+    explicit ShownWindow(bool recorded = true)
+    {
+        if (recorded)
+            window.SetUserMessages(&messages);
+        window.show();
+        // A window that never exposes makes every later check fail plainly.
+        (void)QTest::qWaitForWindowExposed(&window);
+    }
+
+    // Puts a maze in as if it had been loaded, and shows it.
+    void Load(const QStringList &rows)
+    {
+        window.Maze = MazeFromRows(rows);
+        window.Picture.DrawMaze(window.Maze);
+        window.MazeMapImage->update();
+    }
+
+    // A real left click in the middle of a cell of the maze picture.
+    void Click(QPoint cell)
+    {
+        QTest::mouseClick(window.MazeMapImage, Qt::LeftButton, {},
+                          QPoint(cell.x() * CellSize + CellSize / 2, cell.y() * CellSize + CellSize / 2));
+    }
+
+    // Wendmark mode, then the two clicks: the runner sets off.
+    void Run(QPoint start, QPoint goal)
+    {
+        window.MenuWendmark->trigger();
+        Click(start);
+        Click(goal);
+    }
+
+    // The route the last search found, "(x,y) (x,y) ...".
+    QString Route() const
+    {
+        QStringList cells;
+        for (int i = 0; i <= window.Path.PathLength; ++i)
+            cells << QString("(%1,%2)").arg(window.Path.PathX[i]).arg(window.Path.PathY[i]);
+        return cells.join(' ');
+    }
+
+    QStringList Messages() const { return Shown(messages); }
+};
+
+inline QImage Rgb32(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+inline QImage CellImage(const QImage &picture, int x, int y)
+{
+    return Rgb32(picture.copy(x * CellSize, y * CellSize, CellSize, CellSize));
+}
+
+// What the maze widget shows on screen, painted the way Qt paints it.
+inline QImage WidgetPicture(QWidget *widget)
+{
+    return Rgb32(widget->grab().toImage());
+}
+
+// Acts on the first visible modal widget of type T within five seconds, from inside the
+// exec() the program is blocked in. The flag tells whether it showed up at all.
+template <typename T>
+QSharedPointer<bool> WhenModal(std::function<void(T *)> act)
+{
+    auto seen = QSharedPointer<bool>::create(false);
+    auto *poll = new QTimer(qApp);
+    auto clock = QSharedPointer<QElapsedTimer>::create();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, seen, clock, act] {
+        auto *modal = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (modal && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            *seen = true;
+            act(modal);
+        } else if (clock->hasExpired(5000)) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start(10);
+    return seen;
+}
