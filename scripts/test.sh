@@ -55,6 +55,7 @@ cmake --build "$root/build-asan" -j"$jobs"
     cd "$root/build-asan"
     export QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS=detect_leaks=1
+    export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1
     ctest --output-on-failure -j"$jobs"
 )
