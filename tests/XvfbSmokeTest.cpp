@@ -37,6 +37,28 @@ std::optional<QByteArray> Run(const QString &program, const QStringList &argumen
     return process.readAllStandardOutput();
 }
 
+// LeakSanitizer options for the program: the caller's, plus libdbus's connection buffer,
+// which Qt's X11 session keeps to the end and sanitized builds would report as a leak.
+QString LeakOptions(const QString &callers, const QString &folder)
+{
+    QStringList options;
+    QByteArray suppressions = "leak:libdbus-1.so\n";
+    for (const QString &option : callers.split(':', Qt::SkipEmptyParts)) {
+        if (option.startsWith("suppressions=")) {
+            QFile file(option.mid(int(qstrlen("suppressions="))));
+            if (file.open(QIODevice::ReadOnly))
+                suppressions += file.readAll() + '\n';
+        } else {
+            options << option;
+        }
+    }
+    QFile file(folder + "/lsan.supp");
+    if (file.open(QIODevice::WriteOnly))
+        file.write(suppressions);
+    options << "suppressions=" + file.fileName();
+    return options.join(':');
+}
+
 // Ends a process this test started, gently first.
 void Stop(QProcess &process)
 {
@@ -150,9 +172,12 @@ private slots:
         auto stopServer = qScopeGuard([&server] { Stop(server); });
         QVERIFY2(!display.isEmpty(), "no X server could be started on :91 to :99");
 
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LSAN_OPTIONS", LeakOptions(environment.value("LSAN_OPTIONS"), folder.path()));
         environment.remove("QT_QPA_PLATFORM");
         environment.remove("WAYLAND_DISPLAY");
         environment.insert("DISPLAY", display);
@@ -167,8 +192,6 @@ private slots:
         QVERIFY(!window.isEmpty());
 
         // Painting follows mapping; take screenshots until it has happened.
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
         const QString shot = folder.filePath("screen.png");
         Geometry geometry;
         Census census;
