@@ -7,8 +7,8 @@ int main(int argc, char *argv[])
 {
     // Qt 6 scales every window with the screen's pixel density by itself.
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Wendmark");
-    QApplication::setApplicationDisplayName("Wendmark");
+    QApplication::setApplicationName(ApplicationTitle);
+    QApplication::setApplicationDisplayName(ApplicationTitle);
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QString(":/icon/wendmark-%1.png").arg(size));

@@ -1,11 +1,10 @@
 #include "MessageBoxMessages.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
 
 void MessageBoxMessages::ShowMessage(const std::string &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, QString::fromStdString(text),
                     QMessageBox::Ok, window_);
     box.exec();
 }

@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
+// The application's title, which every message box carries.
+inline constexpr char ApplicationTitle[] = "Wendmark";
+
 // Shows the core's messages in modal boxes titled with the application's name.
 class MessageBoxMessages : public UserMessages {
 public:

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -90,7 +89,7 @@ QString BuildTarget()
 TWendmarkMainForm::TWendmarkMainForm(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName("WendmarkMainForm");
-    setWindowTitle("Wendmark");
+    setWindowTitle(ApplicationTitle);
     CreateMenu();
     MazePageControl = Named(new QTabWidget(this), "MazePageControl", "Pages");
     setCentralWidget(MazePageControl);
@@ -493,7 +492,7 @@ void TWendmarkMainForm::WriteMazeFile(const QString &chosen)
     // about here.
     if (fileName != chosen && QFileInfo::exists(fileName)) {
         const auto answer = QMessageBox::question(
-            this, QGuiApplication::applicationDisplayName(),
+            this, ApplicationTitle,
             QString("The maze is saved as \"%1\", which already exists.\nDo you want to replace it?")
                 .arg(QDir::toNativeSeparators(fileName)));
         if (answer != QMessageBox::Yes)
@@ -502,7 +501,8 @@ void TWendmarkMainForm::WriteMazeFile(const QString &chosen)
     // Written beside the old file and renamed over it, so a failed save leaves it whole.
     QSaveFile file(fileName);
     const std::string text = WriteMazeText(Maze);
-    const bool saved = file.open(QIODevice::WriteOnly)
+    // Unbuffered, so a short write (a full disk) shows here instead of vanishing in a flush.
+    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
                        && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
                        && file.commit();
     if (!saved) {
