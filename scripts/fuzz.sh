@@ -4,6 +4,8 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/install-missing.sh"
+install_missing "${test_packages[@]}"
 seconds="${1:-600}"
 
 clangxx="$(command -v clang++-14 || command -v clang++)"

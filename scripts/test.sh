@@ -4,23 +4,9 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/install-missing.sh"
+install_missing "${test_packages[@]}"
 jobs=2
-
-install_missing() {
-    local missing=() package
-    for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-    done
-    ((${#missing[@]})) || return 0
-    local sudo=()
-    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-    echo "== installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-}
-
-install_missing build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core \
-    libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth imagemagick x11-utils
 
 # The maze reader under libFuzzer. Seed and run count are fixed so a run is reproducible;
 # the count is sized to about a minute on a CI core.

@@ -71,6 +71,16 @@ private slots:
         QCOMPARE(WriteMazeText(loaded), WriteMazeText(grid));
     }
 
+    // A header may name any width with no rows; writing it back must not overflow.
+    void aWideMazeWithoutRowsRoundTrips()
+    {
+        MazeGrid grid;
+        RecordingMessages messages;
+        QVERIFY(ReadMazeText(grid, "2147483647,0,\r\n", messages));
+        QCOMPARE(grid.MazeSizeX, 2147483647);
+        QCOMPARE(WriteMazeText(grid), std::string("2147483647,0,\r\n"));
+    }
+
     // Loads that succeed: what the maze holds afterwards and what was shown.
     void read_data()
     {

@@ -1,0 +1,19 @@
+# Sourced by the scripts: installs the Debian packages named that are not installed yet.
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    echo "== installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# What building and running the program needs.
+program_packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+# And what the tests, the fuzzer, the benchmarks and the Xvfb run need besides.
+test_packages=("${program_packages[@]}" libbenchmark-dev clang-14 libclang-rt-14-dev
+    xvfb xauth imagemagick x11-utils xdotool)
