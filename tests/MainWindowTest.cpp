@@ -234,6 +234,29 @@ private slots:
         QVERIFY(shown.messages.shown.empty());
     }
 
+    // On a scaled screen a press can fall between picture pixels; it belongs to the pixel
+    // it is in, not the nearest one.
+    void fractionalPressesStayInTheirCell_data()
+    {
+        QTest::addColumn<QPointF>("position");
+        QTest::addColumn<QPoint>("cell");
+        QTest::newRow("just left of the second column") << QPointF(29.6, 10.2) << QPoint(0, 0);
+        QTest::newRow("just above the second row") << QPointF(40.0, 59.5) << QPoint(1, 1);
+        QTest::newRow("on the border") << QPointF(60.0, 30.0) << QPoint(2, 1);
+    }
+
+    void fractionalPressesStayInTheirCell()
+    {
+        QFETCH(QPointF, position);
+        QFETCH(QPoint, cell);
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        QMouseEvent press(QEvent::MouseButtonPress, position, w.MazeMapImage->mapToGlobal(position), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.MazeMapImage, &press);
+        QCOMPARE(w.Maze.MazeCells(cell.x(), cell.y()), CellWall);
+    }
+
     void searchCycleWalksToArrival()
     {
         ShownWindow shown;

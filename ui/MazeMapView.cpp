@@ -1,6 +1,9 @@
 #include "MazeMapView.h"
 
+#include "PageGeometry.h"
+
 #include <QMouseEvent>
+#include <QtMath>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -12,7 +15,7 @@ MazeMapView::MazeMapView(const QImage &picture, QWidget *parent) : QWidget(paren
 
 QSize MazeMapView::sizeHint() const
 {
-    return {626, 416};
+    return DesignedPageSize;
 }
 
 void MazeMapView::paintEvent(QPaintEvent *event)
@@ -32,7 +35,8 @@ void MazeMapView::paintEvent(QPaintEvent *event)
 
 void MazeMapView::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint at = event->position().toPoint();
+    // Down, not to the nearest: on a scaled screen x = 29.6 is still a pixel of the first cell.
+    const QPointF at = event->position();
     if (at.x() >= 0 && at.y() >= 0)
-        emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
+        emit MouseDown(event->button(), event->modifiers(), qFloor(at.x()), qFloor(at.y()));
 }
