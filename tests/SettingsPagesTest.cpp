@@ -372,7 +372,8 @@ private slots:
         QFETCH(QString, page);
         ShownWindow shown;
         TWendmarkMainForm &w = shown.window;
-        QCOMPARE(w.size(), w.sizeHint());
+        // The window opens with its pages at the designed client size.
+        QCOMPARE(w.MazeTabSheet->size(), QSize(626, 416));
         QWidget *sheet = nullptr;
         if (page == "Maze") {
             sheet = w.MazeTabSheet;
@@ -391,6 +392,10 @@ private slots:
             w.MazePageControl->setCurrentWidget(sheet);
         QTest::qWait(20);
         QVERIFY(sheet->isVisible());
+        // Controls anchored to the bottom stand where they were designed to at this size.
+        QCOMPARE(w.MovementSpeedLabel->pos(), QPoint(112, 93));
+        QCOMPARE(w.AnimationSpeedTrackBar->pos(), QPoint(8, 157));
+        QCOMPARE(w.TexturesOKButton->pos(), QPoint(136, 284));
 
         QList<QWidget *> controls;
         for (QWidget *child : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

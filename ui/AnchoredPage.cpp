@@ -1,8 +1,10 @@
 #include "AnchoredPage.h"
 
+#include "PageGeometry.h"
+
 #include <QResizeEvent>
 
-AnchoredPage::AnchoredPage(int designedHeight, QWidget *parent) : QWidget(parent), designedHeight_(designedHeight) {}
+AnchoredPage::AnchoredPage(QWidget *parent) : QWidget(parent) {}
 
 void AnchoredPage::AnchorBottom(QWidget *control)
 {
@@ -17,7 +19,7 @@ void AnchoredPage::StretchAcross(QWidget *control)
 void AnchoredPage::resizeEvent(QResizeEvent *event)
 {
     // Never above the designed place: a page squeezed smaller keeps its layout.
-    const int shift = std::max(0, event->size().height() - designedHeight_);
+    const int shift = std::max(0, event->size().height() - DesignedPageSize.height());
     for (const Anchored &anchored : std::as_const(bottom_))
         anchored.control->move(anchored.designed + QPoint(0, shift));
     for (QWidget *control : std::as_const(across_))

@@ -8,7 +8,7 @@
 // window grows.
 class AnchoredPage : public QWidget {
 public:
-    explicit AnchoredPage(int designedHeight, QWidget *parent = nullptr);
+    explicit AnchoredPage(QWidget *parent = nullptr);
 
     void AnchorBottom(QWidget *control);
     void StretchAcross(QWidget *control);
@@ -21,7 +21,6 @@ private:
         QWidget *control;
         QPoint designed;
     };
-    int designedHeight_;
     QList<Anchored> bottom_;
     QList<QWidget *> across_;
 };

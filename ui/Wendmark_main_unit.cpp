@@ -5,8 +5,8 @@
 #include "ClickableImage.h"
 #include "MazeMapView.h"
 #include "MazeText.h"
+#include "PageGeometry.h"
 
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
@@ -26,7 +25,6 @@
 
 namespace {
 
-constexpr int DesignedPageHeight = 416;
 constexpr int TilePickerHeight = 208;
 constexpr int AboutMemoHeight = 208;
 
@@ -133,12 +131,9 @@ void TWendmarkMainForm::CreateMenu()
     mode->setObjectName("MenuMode");
     MenuWendmark = mode->addAction("&Wendmark", this, &TWendmarkMainForm::MenuWendmarkClick);
     MenuMapEditor = mode->addAction("&Map editor", this, &TWendmarkMainForm::MenuMapEditorClick);
-    // The check follows the mode: one of the two is always checked.
-    auto *modes = new QActionGroup(this);
-    for (QAction *action : {MenuWendmark, MenuMapEditor}) {
-        action->setCheckable(true);
-        modes->addAction(action);
-    }
+    // The check follows the mode (SetClickMode); plain check marks, not radio items.
+    MenuWendmark->setCheckable(true);
+    MenuMapEditor->setCheckable(true);
 
     QMenu *options = menuBar()->addMenu("&Options");
     options->setObjectName("MenuOptions");
@@ -185,7 +180,7 @@ void TWendmarkMainForm::CreateMazePage()
 
 void TWendmarkMainForm::CreateSettingsPage()
 {
-    SettingsTabSheet = Named(new AnchoredPage(DesignedPageHeight), "SettingsTabSheet", "Settings");
+    SettingsTabSheet = Named(new AnchoredPage, "SettingsTabSheet", "Settings");
     QWidget *page = SettingsTabSheet;
 
     AprioriCheckBox = Named(new QCheckBox("Use apriori knowledge about final destination point", page),
@@ -226,11 +221,11 @@ void TWendmarkMainForm::CreateSettingsPage()
 
 void TWendmarkMainForm::CreateTexturesPage()
 {
-    TexturesTabSheet = Named(new AnchoredPage(DesignedPageHeight), "TexturesTabSheet", "Textures");
+    TexturesTabSheet = Named(new AnchoredPage, "TexturesTabSheet", "Textures");
     QWidget *page = TexturesTabSheet;
 
     PageControl1 = Named(new QTabWidget(page), "PageControl1", "Texture kinds");
-    PageControl1->setGeometry(0, 0, 626, TilePickerHeight);
+    PageControl1->setGeometry(0, 0, DesignedPageSize.width(), TilePickerHeight);
     TexturesTabSheet->StretchAcross(PageControl1);
     WallTabSheet = Named(new QWidget, "WallTabSheet", "Wall");
     PathwayTabSheet = Named(new QWidget, "PathwayTabSheet", "Pathway");
@@ -271,10 +266,10 @@ void TWendmarkMainForm::CreateTexturesPage()
 
 void TWendmarkMainForm::CreateAboutPage()
 {
-    AboutTabSheet = Named(new AnchoredPage(DesignedPageHeight), "AboutTabSheet", "About");
+    AboutTabSheet = Named(new AnchoredPage, "AboutTabSheet", "About");
     AboutMemo = Named(new QPlainTextEdit(AboutTabSheet), "AboutMemo", "About Wendmark");
     AboutMemo->setReadOnly(true);
-    AboutMemo->setGeometry(0, 0, 626, AboutMemoHeight);
+    AboutMemo->setGeometry(0, 0, DesignedPageSize.width(), AboutMemoHeight);
     AboutTabSheet->StretchAcross(AboutMemo);
     MashimaroImage = Named(new QLabel(AboutTabSheet), "MashimaroImage", "Running Wendmark runner");
     MashimaroImage->setGeometry(0, 216, 80, 96);
@@ -361,6 +356,18 @@ void TWendmarkMainForm::FormClose()
     AnimationTimer->stop();
 }
 
+void TWendmarkMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (std::exchange(sizedToDesign_, true))
+        return;
+    // The style's size hint for the pages can be off by a pixel or two; open with the pages
+    // at their designed size wherever the style allows it.
+    const QSize page = MazeTabSheet->size();
+    if (page != DesignedPageSize)
+        resize(size() + DesignedPageSize - page);
+}
+
 void TWendmarkMainForm::closeEvent(QCloseEvent *event)
 {
     FormClose();
@@ -375,7 +382,8 @@ void TWendmarkMainForm::ShowMessage(const QString &text)
 void TWendmarkMainForm::SetClickMode(std::int32_t mode)
 {
     ClickMode = mode;
-    (mode == ModeMapEditor ? MenuMapEditor : MenuWendmark)->setChecked(true);
+    MenuMapEditor->setChecked(mode == ModeMapEditor);
+    MenuWendmark->setChecked(mode != ModeMapEditor);
 }
 
 void TWendmarkMainForm::SetMapCursor(Qt::CursorShape shape)
@@ -620,13 +628,13 @@ void TWendmarkMainForm::AnimationSpeedTrackBarChange()
 void TWendmarkMainForm::WallImageClick(int n)
 {
     PendingWallTextureIndex = n;
-    ChosenWallImage->setPixmap(QPixmap::fromImage(WallTile(n)));
+    ChosenWallImage->setPixmap(WallImages[n - 1]->pixmap());
 }
 
 void TWendmarkMainForm::PathwayImageClick(int n)
 {
     PendingPathwayTextureIndex = n;
-    ChosenPathwayImage->setPixmap(QPixmap::fromImage(PathwayTile(n)));
+    ChosenPathwayImage->setPixmap(PathwayImages[n - 1]->pixmap());
 }
 
 void TWendmarkMainForm::TexturesOKButtonClick()

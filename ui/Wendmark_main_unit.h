@@ -135,6 +135,7 @@ public slots:
     void AboutTimerTimer();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -164,6 +165,7 @@ private:
     QFileDialog *saveDialog_ = nullptr;
     QImage aboutPicture_;
     int currentPage_ = 0;
+    bool sizedToDesign_ = false;
 };
 
 // "Maze TXT Files|*.txt;|..." pairs as Qt's "Maze TXT Files (*.txt)" filters, each once.
