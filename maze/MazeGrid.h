@@ -54,6 +54,9 @@ struct CellXY {
 };
 
 struct MazeGrid {
+    // The start-up maze: 32 x 32 pathway cells, so the sizes and the table always agree.
+    MazeGrid() { NewMaze(); }
+
     std::int32_t MazeSizeX = StartupMazeSize;
     std::int32_t MazeSizeY = StartupMazeSize;
     CellTable MazeCells;

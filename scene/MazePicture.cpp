@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -99,11 +100,12 @@ void MazePicture::DrawPath(const PathBuffer &path)
 {
     constexpr int half = CellSize / 2;
     constexpr int startMarkerRadius = half / 2;
+    constexpr int penWidth = 4;
     QPainter painter(&MazeBitmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(RouteColor, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(RouteColor, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(RouteColor);
-    painter.drawEllipse(CellCentre(path.PathX[0], path.PathY[0]), startMarkerRadius, startMarkerRadius);
+    const QPoint start = CellCentre(path.PathX[0], path.PathY[0]);
+    painter.drawEllipse(start, startMarkerRadius, startMarkerRadius);
     for (std::int32_t i = 0; i < path.PathLength; ++i) {
         painter.drawLine(CellCentre(path.PathX[i], path.PathY[i]), CellCentre(path.PathX[i + 1], path.PathY[i + 1]));
         // Only the last of these shows; the cheap mode skips them.
@@ -111,8 +113,14 @@ void MazePicture::DrawPath(const PathBuffer &path)
             ShowWholeMazeBitmap();
     }
     painter.end();
-    ShowWholeMazeBitmap();
     PathDrawn = true;
+    if (path.PathLength > 0) {
+        ShowWholeMazeBitmap();
+        return;
+    }
+    // A route without lines is not shown yet: the next show brings the dot.
+    const int reach = startMarkerRadius + penWidth;
+    spriteRects_ << (QRect(start - QPoint(reach, reach), start + QPoint(reach, reach)) & MazeBitmap.rect());
 }
 
 QRegion MazePicture::TakeChangedRegion()

@@ -22,7 +22,8 @@ public:
     void ShowMazeBitmap();
     // Draws one frame of a strip onto the displayed picture.
     void DrawSprite(const SpriteStrip &strip, int x, int y, int frame);
-    // Draws the route in red into the composed picture and shows it; sets PathDrawn.
+    // Draws the route in red into the composed picture and shows it, or for a route of one
+    // cell leaves the start dot to the next show; sets PathDrawn.
     void DrawPath(const PathBuffer &path);
 
     const QImage &Displayed() const { return displayed_; }
@@ -43,7 +44,8 @@ private:
     void ShowWholeMazeBitmap();
 
     QImage displayed_;
-    // Where sprites have been drawn since the displayed picture last equalled the composed one.
+    // Where the displayed picture may differ from the composed one: sprites drawn since the
+    // last full copy, and a start dot not shown yet.
     QList<QRect> spriteRects_;
     QRegion changed_;
 };

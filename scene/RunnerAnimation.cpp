@@ -2,15 +2,15 @@
 
 namespace {
 
-// The step from route cell i to i + 1; beyond the arrays there is none.
+// The step from route cell i to i + 1. PathPos wraps before i + 1 could leave the arrays.
 std::int32_t StepX(const PathBuffer &path, std::int32_t i)
 {
-    return i + 1 < PathCapacity ? path.PathX[i + 1] - path.PathX[i] : 0;
+    return path.PathX[i + 1] - path.PathX[i];
 }
 
 std::int32_t StepY(const PathBuffer &path, std::int32_t i)
 {
-    return i + 1 < PathCapacity ? path.PathY[i + 1] - path.PathY[i] : 0;
+    return path.PathY[i + 1] - path.PathY[i];
 }
 
 bool HasPassed(std::int32_t position, std::int32_t velocity, std::int32_t target)
@@ -23,14 +23,20 @@ bool HasPassed(std::int32_t position, std::int32_t velocity, std::int32_t target
 void StartRunner(RunnerState &runner, PathBuffer &path)
 {
     path.PathPos = 1;
-    const bool singleCell = path.PathLength == 0;
-    runner.RunnerVX = singleCell ? 0 : StepX(path, 0) * runner.MovementSpeed;
-    runner.RunnerVY = singleCell ? 0 : StepY(path, 0) * runner.MovementSpeed;
+    runner.Arrived = 0;
     runner.RunnerX = path.PathX[0] * CellSize;
     runner.RunnerY = path.PathY[0] * CellSize;
-    runner.SegmentTargetX = singleCell ? runner.RunnerX : path.PathX[1] * CellSize;
-    runner.SegmentTargetY = singleCell ? runner.RunnerY : path.PathY[1] * CellSize;
-    runner.Arrived = 0;
+    if (path.PathLength == 0) {
+        // Standing still ends the segment at once, and the next cell is past the route's end.
+        runner.RunnerVX = runner.RunnerVY = 0;
+        runner.SegmentTargetX = runner.RunnerX;
+        runner.SegmentTargetY = runner.RunnerY;
+        return;
+    }
+    runner.RunnerVX = StepX(path, 0) * runner.MovementSpeed;
+    runner.RunnerVY = StepY(path, 0) * runner.MovementSpeed;
+    runner.SegmentTargetX = path.PathX[1] * CellSize;
+    runner.SegmentTargetY = path.PathY[1] * CellSize;
 }
 
 void AnimationTick(RunnerState &runner, PathBuffer &path, MazePicture &picture, const SpriteStrips &strips)

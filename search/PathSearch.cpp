@@ -81,7 +81,7 @@ void OrderDirections(const PathSearch &search, std::int32_t x, std::int32_t y, s
                 chosen = p;
             }
         }
-        // Only a distance beyond the largest double could leave the choice unset.
+        // A guard kept from the method's description; chosen always holds 0 to 3 here.
         if (chosen > 3) {
             messages.ShowMessage(MaxDoubleMessage);
             chosen = 0;
@@ -141,7 +141,6 @@ void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages
 
     if (!search.PathFound) {
         messages.ShowMessage(NoPathMessage);
-        path.PathPos = 0;
     } else {
         if (search.EliminateLoops)
             RemoveLoops(path);

@@ -154,13 +154,19 @@ private slots:
         path.PathY[0] = 3;
         path.PathX[1] = 3; // left over from an earlier search
         path.PathLength = 0;
+        picture.TakeChangedRegion();
+        const QImage before = picture.Displayed().copy();
         picture.DrawPath(path);
         QVERIFY(picture.PathDrawn);
         // The dot: radius 7 around (75, 105), its outline 2 pixels beyond.
         const QRect red = RedArea(picture.MazeBitmap);
         QVERIFY(red.contains(QRect(70, 100, 11, 11)));
         QVERIFY(QRect(66, 96, 19, 19).contains(red));
+        // With no line drawn, nothing is shown until the next show, which brings the dot.
+        QCOMPARE(picture.Displayed(), before);
+        picture.ShowMazeBitmap();
         QCOMPARE(picture.Displayed(), picture.MazeBitmap);
+        QVERIFY(picture.TakeChangedRegion().contains(red));
     }
 
     void theRouteRunsThroughTheCellCentres()

@@ -176,7 +176,9 @@ private slots:
         Walk walk({{4, 2}}, 5);
         walk.path.PathX[1] = 9; // left over from an earlier search
         walk.path.PathY[1] = 9;
-        QCOMPARE(walk.Ticks(3), (QStringList{"arrive", "spin 120,60/1", "spin 120,60/2"}));
+        // The arrival tick draws no line, so its sprites stay on show.
+        QCOMPARE(walk.Ticks(3), (QStringList{"120,60/0", "spin 120,60/1", "spin 120,60/2"}));
+        QCOMPARE(walk.runner.Arrived, 1);
         QCOMPARE(walk.runner.RunnerX, 120);
         QCOMPARE(walk.runner.RunnerY, 60);
         QVERIFY(walk.picture.PathDrawn);
@@ -195,16 +197,19 @@ private slots:
     // reported region must hold every pixel that changed.
     void cheapTicksShowTheSamePixels_data()
     {
+        QTest::addColumn<QList<QPoint>>("route");
         QTest::addColumn<int>("speed");
-        QTest::newRow("speed 4") << 4;
-        QTest::newRow("speed 7") << 7;
-        QTest::newRow("speed 10") << 10;
+        const QList<QPoint> winding = {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 2}};
+        QTest::newRow("speed 4") << winding << 4;
+        QTest::newRow("speed 7") << winding << 7;
+        QTest::newRow("speed 10") << winding << 10;
+        QTest::newRow("a single cell") << QList<QPoint>{{5, 3}} << 4;
     }
 
     void cheapTicksShowTheSamePixels()
     {
+        QFETCH(QList<QPoint>, route);
         QFETCH(int, speed);
-        const QList<QPoint> route = {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 2}};
         Walk cheap(route, speed);
         Walk full(route, speed);
         cheap.strips = full.strips = LoadSpriteStrips();
