@@ -360,6 +360,26 @@ private slots:
         QVERIFY(w.AnimationTimer->isActive());
     }
 
+    // An enlarged window shows the page's own background beyond the picture, as the other
+    // pages do, while clicks there still reach the maze's hidden cells.
+    void enlargedMazePageShowsThePageBeyondThePicture()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        w.resize(w.size() + QSize(200, 150));
+        QTRY_VERIFY(w.MazeTabSheet->width() > 700);
+        const QPoint beyond = w.MazeTabSheet->mapTo(&w, QPoint(700, 500));
+        const QRgb mazePage = w.grab().toImage().pixel(beyond);
+        w.MazePageControl->setCurrentWidget(w.SettingsTabSheet);
+        QTest::qWait(20);
+        QCOMPARE(w.grab().toImage().pixel(beyond), mazePage);
+
+        w.MazePageControl->setCurrentWidget(w.MazeTabSheet);
+        QTest::qWait(20);
+        QTest::mouseClick(w.MazeMapImage, Qt::LeftButton, {}, QPoint(23 * 30 + 5, 5));
+        QCOMPARE(w.Maze.MazeCells(23, 0), CellWall);
+    }
+
     void layoutAtDesignedSize_data()
     {
         QTest::addColumn<QString>("page");

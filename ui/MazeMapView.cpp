@@ -6,12 +6,9 @@
 #include <QtMath>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QResizeEvent>
 
-MazeMapView::MazeMapView(const QImage &picture, QWidget *parent) : QWidget(parent), picture_(picture)
-{
-    // Every pixel is painted here, so Qt need not clear the background first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+MazeMapView::MazeMapView(const QImage &picture, QWidget *parent) : QWidget(parent), picture_(picture) {}
 
 QSize MazeMapView::sizeHint() const
 {
@@ -22,15 +19,20 @@ void MazeMapView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     // Unscaled in picture pixels; on a high-density screen the default nearest-neighbour
-    // scaling keeps the tiles crisp.
-    const QRect picture = picture_.rect();
+    // scaling keeps the tiles crisp. Beyond the picture the page paints its own background.
     for (const QRect &rect : event->region()) {
-        const QRect inside = rect & picture;
+        const QRect inside = rect & picture_.rect();
         if (!inside.isEmpty())
             painter.drawImage(inside.topLeft(), picture_, inside);
-        for (const QRect &outside : QRegion(rect) - QRegion(inside))
-            painter.fillRect(outside, palette().window());
     }
+}
+
+void MazeMapView::resizeEvent(QResizeEvent *event)
+{
+    // While the picture covers the whole view, Qt need not paint what lies beneath it: a
+    // tick then repaints only the sprites' pixels.
+    setAttribute(Qt::WA_OpaquePaintEvent, picture_.rect().contains(QRect(QPoint(), event->size())));
+    QWidget::resizeEvent(event);
 }
 
 void MazeMapView::mousePressEvent(QMouseEvent *event)
