@@ -7,9 +7,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -134,7 +134,7 @@ void ColdLoad(benchmark::State &state)
 {
     const std::string &text = BigText();
     const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("wendmark-bench-" + std::to_string(::getpid()) + ".txt");
+        std::filesystem::temp_directory_path() / ("wendmark-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".txt");
     {
         std::ofstream out(file, std::ios::binary);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
