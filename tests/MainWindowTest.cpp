@@ -320,35 +320,39 @@ private slots:
         QCOMPARE(shown.messages.shown.size(), std::size_t(3));
     }
 
-    void unreachableGoalStillAnimates()
+    // No route, or a route of one cell: the runner still starts, arrives on the first tick
+    // without moving, and the start dot is drawn.
+    void singleCellRoutesArriveAtOnce_data()
     {
-        ShownWindow shown;
-        TWendmarkMainForm &w = shown.window;
-        shown.Load({"..#..", "..#..", "..#.."});
-        shown.Run({0, 0}, {4, 2});
-        QCOMPARE(shown.Messages(), (QStringList{StartPrompt, GoalPrompt, "The path to the destination does not exist."}));
-        QCOMPARE(w.ClickMode, ModeRunning);
-        QVERIFY(w.AnimationTimer->isActive());
-        w.AnimationTimerTimer();
-        QCOMPARE(w.Runner.Arrived, 1);
-        QCOMPARE(RunnerAt(w), QPoint(0, 0));
+        QTest::addColumn<QStringList>("maze");
+        QTest::addColumn<QPoint>("start");
+        QTest::addColumn<QPoint>("goal");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("unreachable destination") << QStringList{"..#..", "..#..", "..#.."} << QPoint(0, 0)
+                                                 << QPoint(4, 2) << "The path to the destination does not exist.";
+        QTest::newRow("start is the destination") << QStringList{"...", "...", "..."} << QPoint(1, 2) << QPoint(1, 2)
+                                                  << "The path length to the destination = 0";
     }
 
-    void startEqualToGoalArrivesAtOnce()
+    void singleCellRoutesArriveAtOnce()
     {
+        QFETCH(QStringList, maze);
+        QFETCH(QPoint, start);
+        QFETCH(QPoint, goal);
+        QFETCH(QString, result);
         ShownWindow shown;
         TWendmarkMainForm &w = shown.window;
-        shown.Load({"...", "...", "..."});
-        shown.Run({1, 2}, {1, 2});
-        QCOMPARE(shown.Messages(), (QStringList{StartPrompt, GoalPrompt, "The path length to the destination = 0"}));
+        shown.Load(maze);
+        shown.Run(start, goal);
+        QCOMPARE(shown.Messages(), (QStringList{StartPrompt, GoalPrompt, result}));
         QCOMPARE(w.ClickMode, ModeRunning);
         QVERIFY(w.AnimationTimer->isActive());
-        QCOMPARE(shown.Route(), QString("(1,2)"));
+        QCOMPARE(shown.Route(), QString("(%1,%2)").arg(start.x()).arg(start.y()));
         w.AnimationTimerTimer();
         QCOMPARE(w.Runner.Arrived, 1);
-        QCOMPARE(RunnerAt(w), QPoint(30, 60));
+        QCOMPARE(RunnerAt(w), start * 30);
         QVERIFY(w.Picture.PathDrawn);
-        QCOMPARE(w.Picture.MazeBitmap.pixel(45, 75), Red); // the start marker
+        QCOMPARE(w.Picture.MazeBitmap.pixel(start * 30 + QPoint(15, 15)), Red); // the start marker
     }
 
     void ignoredClicks_data()
