@@ -1,5 +1,6 @@
 #include "MazeGrid.h"
 #include "MazeText.h"
+#include "MazeTextReader.h"
 #include "PathSearch.h"
 
 #include <benchmark/benchmark.h>
@@ -51,9 +52,17 @@ void ReadMaze(benchmark::State &state)
     MazeGrid grid;
     grid.ResizeMaze(BigSize, BigSize);
     DiscardMessages messages;
+    // Each load reads into the table the one before replaced, as repeated loads may: fresh
+    // memory would measure the system's page faults, not the reader.
+    CellTable spare(BigSize, BigSize);
+    spare.Fill(CellWall);
+    grid.MazeCells.Fill(CellWall);
     for (auto _ : state) {
-        if (!ReadMazeText(grid, text, messages))
+        MazeTextReader reader(grid, messages, std::move(spare));
+        reader.Feed(text);
+        if (!reader.Finish())
             state.SkipWithError("read failed");
+        spare = reader.TakeReplacedCells();
         benchmark::DoNotOptimize(grid.MazeCells.Row(0));
         benchmark::ClobberMemory();
     }

@@ -1,9 +1,10 @@
 #include "MazeText.h"
+#include "MazeTextReader.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,34 +34,50 @@ void CheckTableMatchesSizes(const MazeGrid &grid)
         Fail("cell table size differs from MazeSizeX/MazeSizeY");
 }
 
-// Reads "x,y," at the front like the reader does; false when it does not parse.
-bool HeaderSizes(std::string_view text, long long &cells)
+// Writing a maze back costs about a second a million cells under the sanitizers, and a few
+// KB of input can declare 16.7 million. Such a file is read and checked in full, but its
+// cells are compared and written back only up to this many.
+constexpr long long ComparedCells = 1 << 16;
+
+bool SameRow(const MazeGrid &a, const MazeGrid &b, std::int32_t y)
 {
-    std::int32_t sizes[2] = {};
-    const char *p = text.data();
-    const char *const end = p + text.size();
-    for (std::int32_t &size : sizes) {
-        if (p != end && *p == '+')
-            ++p;
-        const auto [next, ec] = std::from_chars(p, end, size);
-        if (ec != std::errc() || next == end || *next != ',')
-            return false;
-        p = next + 1;
-    }
-    if (sizes[0] < 0 || sizes[1] < 0)
+    const std::size_t bytes = static_cast<std::size_t>(a.MazeSizeX) * sizeof(std::int32_t);
+    return bytes == 0 || std::memcmp(a.MazeCells.Row(y), b.MazeCells.Row(y), bytes) == 0;
+}
+
+bool SameMaze(const MazeGrid &a, const MazeGrid &b)
+{
+    if (a.MazeSizeX != b.MazeSizeX || a.MazeSizeY != b.MazeSizeY)
         return false;
-    cells = static_cast<long long>(sizes[0]) * sizes[1];
+    if (static_cast<long long>(a.MazeSizeX) * a.MazeSizeY > ComparedCells)
+        return a.MazeSizeY == 0 || (SameRow(a, b, 0) && SameRow(a, b, a.MazeSizeY - 1));
+    for (std::int32_t y = 0; y < a.MazeSizeY; ++y) {
+        if (!SameRow(a, b, y))
+            return false;
+    }
     return true;
 }
 
-// An accepted maze of many cells costs up to seconds under the sanitizers, and an input of a
-// few KB can only fill a few thousand cells, so such loads are left to the unit tests.
-// Headers past the reader's limit still go in: refusing them is cheap and worth fuzzing.
-bool IsSlowLoad(std::string_view text)
+MazeGrid OpenMaze()
 {
-    constexpr long long fuzzedCells = 1 << 14;
-    long long cells = 0;
-    return HeaderSizes(text, cells) && cells > fuzzedCells && cells <= MaxMazeCells;
+    MazeGrid grid;
+    grid.NewMaze();
+    grid.ToggleCell(1, 2);
+    return grid;
+}
+
+// Reading the file in two pieces, cut where its first byte says, must change nothing.
+void CheckPiecesReadAsTheWhole(std::string_view text, const MazeGrid &whole, bool loaded, int shown)
+{
+    const std::size_t cut = text.empty() ? 0 : static_cast<unsigned char>(text[0]) * text.size() / 256;
+    MazeGrid grid = OpenMaze();
+    SilentMessages messages;
+    MazeTextReader reader(grid, messages);
+    reader.ExpectBytes(static_cast<std::int64_t>(text.size()));
+    reader.Feed(text.substr(0, cut));
+    reader.Feed(text.substr(cut));
+    if (reader.Finish() != loaded || messages.shown != shown || !SameMaze(grid, whole))
+        Fail("reading in two pieces differs from reading the whole text");
 }
 
 } // namespace
@@ -68,14 +85,12 @@ bool IsSlowLoad(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    if (IsSlowLoad(text))
-        return 0;
-    MazeGrid grid;
-    grid.NewMaze();
-    grid.ToggleCell(1, 2);
+    MazeGrid grid = OpenMaze();
     const std::string before = WriteMazeText(grid);
     SilentMessages messages;
-    if (!ReadMazeText(grid, text, messages)) {
+    const bool loaded = ReadMazeText(grid, text, messages);
+    CheckPiecesReadAsTheWhole(text, grid, loaded, messages.shown);
+    if (!loaded) {
         // A refused file must leave the open maze alone.
         if (WriteMazeText(grid) != before)
             Fail("a failed read changed the maze");
@@ -84,6 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     CheckTableMatchesSizes(grid);
+    // A load that was accepted shows at most one box, for its bad rows.
+    if (messages.shown > 1)
+        Fail("a load showed more than one message");
+    if (static_cast<long long>(grid.MazeSizeX) * grid.MazeSizeY > ComparedCells)
+        return 0;
 
     const std::string written = WriteMazeText(grid);
     MazeGrid reread;

@@ -1,15 +1,57 @@
 #include "MazeGrid.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
+
+namespace {
+
+std::int32_t *ZeroedCells(std::size_t count)
+{
+    // calloc, not new[] and a fill: fresh pages from the system are zero already.
+    auto *cells = static_cast<std::int32_t *>(std::calloc(count == 0 ? 1 : count, sizeof(std::int32_t)));
+    if (!cells)
+        throw std::bad_alloc();
+    return cells;
+}
+
+} // namespace
+
+CellTable::CellTable(std::int32_t sizeX, std::int32_t sizeY)
+    : sizeX_(sizeX), sizeY_(sizeY), cells_(ZeroedCells(CellCount()))
+{
+}
+
+CellTable::CellTable(const CellTable &other) : CellTable(other.sizeX_, other.sizeY_)
+{
+    std::copy_n(other.cells_.get(), CellCount(), cells_.get());
+}
+
+CellTable::CellTable(CellTable &&other) noexcept
+    : sizeX_(std::exchange(other.sizeX_, 0)), sizeY_(std::exchange(other.sizeY_, 0)), cells_(std::move(other.cells_))
+{
+}
+
+CellTable &CellTable::operator=(CellTable &&other) noexcept
+{
+    sizeX_ = std::exchange(other.sizeX_, 0);
+    sizeY_ = std::exchange(other.sizeY_, 0);
+    cells_ = std::move(other.cells_);
+    return *this;
+}
+
+CellTable &CellTable::operator=(const CellTable &other)
+{
+    if (this != &other)
+        *this = CellTable(other);
+    return *this;
+}
 
 void CellTable::Resize(std::int32_t sizeX, std::int32_t sizeY)
 {
-    if (sizeX == sizeX_ && sizeY == sizeY_)
+    if (sizeX == sizeX_ && sizeY == sizeY_ && cells_)
         return;
-    CellTable resized;
-    resized.sizeX_ = sizeX;
-    resized.sizeY_ = sizeY;
-    resized.cells_.assign(static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeY), 0);
+    CellTable resized(sizeX, sizeY);
     const std::int32_t keepX = std::min(sizeX, sizeX_);
     const std::int32_t keepY = std::min(sizeY, sizeY_);
     for (std::int32_t y = 0; y < keepY; ++y)
@@ -19,7 +61,7 @@ void CellTable::Resize(std::int32_t sizeX, std::int32_t sizeY)
 
 void CellTable::Fill(std::int32_t value)
 {
-    std::fill(cells_.begin(), cells_.end(), value);
+    std::fill_n(cells_.get(), CellCount(), value);
 }
 
 void MazeGrid::NewMaze()

@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 constexpr std::int32_t CellPathway = 0;
 constexpr std::int32_t CellWall = 1;
@@ -25,18 +26,33 @@ constexpr std::int32_t StartupMazeSize = 32;
 // line is a row; that keeps reading and writing files linear.
 class CellTable {
 public:
+    CellTable() = default;
+    // sizeX x sizeY cells, all 0. The memory comes zeroed from the system, so cells never
+    // written cost nothing: a load writes each cell once instead of clearing it first.
+    CellTable(std::int32_t sizeX, std::int32_t sizeY);
+    CellTable(const CellTable &other);
+    CellTable &operator=(const CellTable &other);
+    // A moved-from table is empty, 0 x 0, so its sizes and cells still agree.
+    CellTable(CellTable &&other) noexcept;
+    CellTable &operator=(CellTable &&other) noexcept;
+
     void Resize(std::int32_t sizeX, std::int32_t sizeY);
     void Fill(std::int32_t value);
 
     std::int32_t SizeX() const { return sizeX_; }
     std::int32_t SizeY() const { return sizeY_; }
+    std::size_t CellCount() const { return static_cast<std::size_t>(sizeX_) * static_cast<std::size_t>(sizeY_); }
     std::int32_t &operator()(std::int32_t x, std::int32_t y) { return cells_[Index(x, y)]; }
     std::int32_t operator()(std::int32_t x, std::int32_t y) const { return cells_[Index(x, y)]; }
     // Row y, MazeSizeX entries.
-    std::int32_t *Row(std::int32_t y) { return cells_.data() + Index(0, y); }
-    const std::int32_t *Row(std::int32_t y) const { return cells_.data() + Index(0, y); }
+    std::int32_t *Row(std::int32_t y) { return cells_.get() + Index(0, y); }
+    const std::int32_t *Row(std::int32_t y) const { return cells_.get() + Index(0, y); }
 
 private:
+    struct Free {
+        void operator()(std::int32_t *cells) const { std::free(cells); }
+    };
+
     std::size_t Index(std::int32_t x, std::int32_t y) const
     {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX_) + static_cast<std::size_t>(x);
@@ -44,7 +60,7 @@ private:
 
     std::int32_t sizeX_ = 0;
     std::int32_t sizeY_ = 0;
-    std::vector<std::int32_t> cells_;
+    std::unique_ptr<std::int32_t[], Free> cells_;
 };
 
 struct CellXY {

@@ -1,6 +1,10 @@
 #include "MazeText.h"
 #include "TestSupport.h"
 
+#include "MazeTextReader.h"
+#include "MazeTextWriter.h"
+
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -99,8 +103,9 @@ private slots:
             << QByteArray("3,2,\r\n0,1,0\r\n0,0,0,\r\n") << QStringList{".#5", "..."} << QStringList{BadRow};
         QTest::newRow("fields past the width are ignored")
             << QByteArray("3,2,\r\n0,1,0,1,1,\r\n1,0,0,x,\r\n") << QStringList{".#.", "#.."} << QStringList{};
-        QTest::newRow("each bad row is reported once")
-            << QByteArray("3,2,\r\nx,1,0,\r\n0,y,z,\r\n") << QStringList{"555", ".55"} << QStringList{BadRow, BadRow};
+        QTest::newRow("bad rows share one box that counts them")
+            << QByteArray("3,2,\r\nx,1,0,\r\n0,y,z,\r\n") << QStringList{"555", ".55"}
+            << QStringList{BadRow + "\n2 rows could not be read."};
         QTest::newRow("an empty row is a bad row")
             << QByteArray("3,2,\r\n\r\n0,0,0,\r\n") << QStringList{"555", "..."} << QStringList{BadRow};
         QTest::newRow("signs convert, blanks and other notations do not")
@@ -168,6 +173,134 @@ private slots:
         QCOMPARE(grid.MazeSizeX, 2);
         QCOMPARE(grid.MazeSizeY, 2);
         QCOMPARE(RowsOfMaze(grid), RowsOfMaze(OpenMaze()));
+    }
+
+    // However the file is cut into pieces, the load is the same as from the whole text.
+    void piecesReadAsTheWhole_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        for (const char *file : {"3,2,\r\n0,1,0,\r\n0,0,0,\r\n", "3,2,\r0,1,0,\r0,0,0,", "3,2,\n0,1\n-12,+7,0,9,\n",
+                                 "3,2\r\n0,1,0,\r\n0,0,0,\r\n", "2,1,\r\n0,0,\r\n\r\n", "\r\n", "1,0,",
+                                 "2,2,\r\n\r\n2147483648,0,\r\n"})
+            QTest::newRow(file) << QByteArray(file);
+    }
+
+    void piecesReadAsTheWhole()
+    {
+        QFETCH(QByteArray, file);
+        MazeGrid whole = OpenMaze();
+        RecordingMessages wholeMessages;
+        const bool loaded = ReadMazeText(whole, file.toStdString(), wholeMessages);
+
+        const std::string text = file.toStdString();
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            for (const std::size_t piece : {std::size_t(1), text.size()}) {
+                MazeGrid grid = OpenMaze();
+                RecordingMessages messages;
+                MazeTextReader reader(grid, messages);
+                reader.Feed(std::string_view(text).substr(0, cut));
+                for (std::size_t at = cut; at < text.size(); at += piece)
+                    reader.Feed(std::string_view(text).substr(at, piece));
+                const QByteArray where = QByteArray::number(qulonglong(cut)) + "/" + QByteArray::number(qulonglong(piece));
+                QVERIFY2(reader.Finish() == loaded, where);
+                QVERIFY2(Shown(messages) == Shown(wholeMessages), where);
+                QVERIFY2(WriteMazeText(grid) == WriteMazeText(whole), where);
+            }
+        }
+    }
+
+    void quotesTheHeaderReadably_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("NUL and control bytes") << QByteArray("3\0\x01,2\x7f", 6) << "3??,2?";
+        QTest::newRow("invalid UTF-8") << QByteArray("\xff\xc3(,\xe2\x82,") << "?" "?(,?" "?,";
+        QTest::newRow("an overlong encoding") << QByteArray("\xc0\xaf,") << "?" "?,";
+        QTest::newRow("a C1 control") << QByteArray("\xc2\x85,") << "?,";
+        QTest::newRow("letters beyond ASCII are shown") << QByteArray("gr\xc3\xb6\xc3\x9f" "e,\xe2\x82\xac")
+                                                        << QString::fromUtf8("gr\xc3\xb6\xc3\x9f" "e,\xe2\x82\xac");
+        QTest::newRow("40 characters, not 40 bytes")
+            << QByteArray("\xc3\xa4").repeated(41) << QString::fromUtf8("\xc3\xa4").repeated(40) + "...";
+        QTest::newRow("exactly 40") << QByteArray("x").repeated(40) << QString("x").repeated(40);
+    }
+
+    void quotesTheHeaderReadably()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(QString, quoted);
+        MazeGrid grid = OpenMaze();
+        RecordingMessages messages;
+        QVERIFY(!ReadMazeText(grid, (header + "\r\n0,\r\n").toStdString(), messages));
+        QCOMPARE(Shown(messages), QStringList{HeaderMessage(quoted)});
+    }
+
+    // A file may declare thousands of empty rows in a few KB; the user closes one box.
+    void aFloodOfBadRowsShowsOneBox()
+    {
+        MazeGrid grid = OpenMaze();
+        RecordingMessages messages;
+        QVERIFY(ReadMazeText(grid, "4096,4085,\n" + std::string(4085, '\n'), messages));
+        QCOMPARE(Shown(messages), QStringList{BadRow + "\n4085 rows could not be read."});
+        QCOMPARE(grid.MazeSizeX, 4096);
+        QCOMPARE(grid.MazeSizeY, 4085);
+        QCOMPARE(grid.MazeCells(0, 0), CellWall); // kept from the maze that was open
+        QCOMPARE(grid.MazeCells(1, 1), 5);
+        QCOMPARE(grid.MazeCells(4095, 4084), CellPathway);
+    }
+
+    // What is already known to fail is refused without waiting for the rest of the file.
+    void refusesAsSoonAsTheFileIsKnownBad_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a header of NUL bytes") << QByteArray(300, '\0') << HeaderMessage(QString(40, '?') + "...");
+        QTest::newRow("a size out of range") << QByteArray("-1,1,") << QString("Error: a maze of -1 x 1 cells cannot "
+                                                 "be loaded. Sizes must not be negative, and a maze may hold at most "
+                                                 "16777216 cells (4096 x 4096).");
+        QTest::newRow("a line past the last row") << QByteArray("1,1,\n0,\nx") << RowCountMessage;
+    }
+
+    void refusesAsSoonAsTheFileIsKnownBad()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QString, message);
+        MazeGrid grid = OpenMaze();
+        RecordingMessages messages;
+        MazeTextReader reader(grid, messages);
+        QVERIFY(!reader.Feed(start.toStdString()));
+        QCOMPARE(Shown(messages), QStringList{message});
+        QVERIFY(!reader.Feed("more"));
+        QVERIFY(!reader.Finish());
+        QCOMPARE(Shown(messages), QStringList{message});
+        QCOMPARE(RowsOfMaze(grid), RowsOfMaze(OpenMaze()));
+    }
+
+    // Pieces end inside rows and even inside fields; together they are the whole text.
+    void writerPiecesMakeTheWholeText()
+    {
+        MazeGrid grid;
+        grid.ResizeMaze(400'000, 3);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 400'000; ++x)
+                grid.MazeCells(x, y) = x % 7 == 0 ? -2147483647 - 1 : (x * 13 + y) % 3;
+        }
+        std::string expected = "400000,3,\r\n";
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 400'000; ++x)
+                expected += std::to_string(grid.MazeCells(x, y)) + ",";
+            expected += "\r\n";
+        }
+        MazeTextWriter writer(grid);
+        std::string joined;
+        int pieces = 0;
+        for (std::string_view piece = writer.Next(); !piece.empty(); piece = writer.Next(), ++pieces) {
+            QVERIFY(piece.size() <= MazeTextWriter::PieceBytes + 32);
+            joined += piece;
+        }
+        QVERIFY(pieces > 1);
+        QCOMPARE(writer.RowsWritten(), 3);
+        QVERIFY(joined == expected);
+        QVERIFY(WriteMazeText(grid) == expected);
     }
 
     void theLargestSquareLoads()
