@@ -1,3 +1,4 @@
+#include "ImageTable.h"
 #include "Wendmark_main_unit.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationDisplayName(ApplicationTitle);
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : IconSizes)
         icon.addFile(QString(":/icon/wendmark-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
 

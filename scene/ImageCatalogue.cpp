@@ -4,33 +4,51 @@
 
 namespace {
 
-QStringList Numbered(const QString &stem, int count)
+template <std::size_t N>
+QStringList Names(const std::array<const char *, N> &names)
 {
-    QStringList names;
-    for (int n = 1; n <= count; ++n)
-        names << stem + QString::number(n);
-    return names;
+    QStringList list;
+    for (const char *name : names)
+        list << QString::fromLatin1(name);
+    return list;
 }
 
-int ValidChoice(int choice)
+QStringList FrameNames(const StripImages &images)
 {
-    return choice >= 1 && choice <= TextureChoices ? choice : 1;
+    QStringList names;
+    for (int n = 1; n <= images.frames; ++n)
+        names << QString::fromLatin1(images.stem) + QString::number(n);
+    return names;
 }
 
 } // namespace
 
-const QStringList &WallTileNames()
+QStringList WallTileNames()
 {
-    static const QStringList names = {"ROAD", "DUNGEON", "FOREST", "CASTLE", "HILLS",
-                                      "JUNGLE", "MOUNTAIN", "SNOW", "WATER"};
+    return Names(WallTileImages);
+}
+
+QStringList PathwayTileNames()
+{
+    return Names(PathwayTileImages);
+}
+
+QStringList AllImageNames()
+{
+    QStringList names = WallTileNames() + PathwayTileNames();
+    for (const StripImages &images : AllStripImages)
+        names += FrameNames(images);
     return names;
 }
 
-const QStringList &PathwayTileNames()
+QString PlainImageName(const QString &name)
 {
-    static const QStringList names = {"GRASSLAND_1", "DESERT", "GRASSLAND_2", "GRASSLAND_3", "GRASSLAND_4",
-                                      "GRASSLAND_5", "GRASSLAND_6", "GRASSLAND_7", "GRASSLAND_8"};
-    return names;
+    return name.toLower().replace('_', ' ');
+}
+
+int ValidTextureChoice(int choice)
+{
+    return choice >= 1 && choice <= TextureChoices ? choice : 1;
 }
 
 QImage LoadImageResource(const QString &name)
@@ -40,12 +58,12 @@ QImage LoadImageResource(const QString &name)
 
 QImage WallTile(int choice)
 {
-    return LoadImageResource(WallTileNames().at(ValidChoice(choice) - 1));
+    return LoadImageResource(WallTileNames().at(ValidTextureChoice(choice) - 1));
 }
 
 QImage PathwayTile(int choice)
 {
-    return LoadImageResource(PathwayTileNames().at(ValidChoice(choice) - 1));
+    return LoadImageResource(PathwayTileNames().at(ValidTextureChoice(choice) - 1));
 }
 
 SpriteStrip MakeStrip(int width, int height, const QStringList &names)
@@ -58,14 +76,14 @@ SpriteStrip MakeStrip(int width, int height, const QStringList &names)
     return strip;
 }
 
+SpriteStrip LoadStrip(const StripImages &images)
+{
+    return MakeStrip(images.width, images.height, FrameNames(images));
+}
+
 SpriteStrips LoadSpriteStrips()
 {
-    return {
-        MakeStrip(30, 36, Numbered("MASHIMARO_RUNNING_SMALL_", 4)),
-        MakeStrip(30, 42, Numbered("MASHIMARO_SPINNING_SMALL_", 9)),
-        MakeStrip(30, 43, Numbered("CHILI_PEPPER_SPINNING_SMALL_", 7)),
-        MakeStrip(80, 96, Numbered("MASHIMARO_RUNNING_", 4)),
-    };
+    return {LoadStrip(RunnerImages), LoadStrip(RunnerSpinImages), LoadStrip(GoalImages), LoadStrip(AboutRunnerImages)};
 }
 
 QRect DrawFrame(const SpriteStrip &strip, QImage &canvas, int x, int y, int index)

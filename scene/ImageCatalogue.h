@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImageTable.h"
+
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -14,27 +16,35 @@ struct SpriteStrip {
 };
 
 struct SpriteStrips {
-    SpriteStrip RunnerStrip;      // 30 x 36, 4 frames: walking
-    SpriteStrip RunnerSpinStrip;  // 30 x 42, 9 frames: spinning after arrival
-    SpriteStrip GoalStrip;        // 30 x 43, 7 frames: the destination marker
-    SpriteStrip AboutRunnerStrip; // 80 x 96, 4 frames: the About page
+    SpriteStrip RunnerStrip;      // walking
+    SpriteStrip RunnerSpinStrip;  // spinning after arrival
+    SpriteStrip GoalStrip;        // the destination marker
+    SpriteStrip AboutRunnerStrip; // the About page
 };
 
-constexpr int TextureChoices = 9;
+constexpr int TextureChoices = static_cast<int>(WallTileImages.size());
 
 // The tiles in the order of the texture choices 1 to 9.
-const QStringList &WallTileNames();
-const QStringList &PathwayTileNames();
+QStringList WallTileNames();
+QStringList PathwayTileNames();
+// Every image carried, tiles and frames.
+QStringList AllImageNames();
+// An image's name in plain words, "WATER" as "water", "GRASSLAND_2" as "grassland 2".
+QString PlainImageName(const QString &name);
 
 // Decodes the named image carried with the program ("ROAD", "GRASSLAND_1", ...). A name
 // that is not carried gives a null image.
 QImage LoadImageResource(const QString &name);
 
+// Choice n itself for 1 to 9; any other n stands for choice 1.
+int ValidTextureChoice(int choice);
 // The tile of texture choice n (1 to 9); any other n gives choice 1.
 QImage WallTile(int choice);
 QImage PathwayTile(int choice);
 
 SpriteStrip MakeStrip(int width, int height, const QStringList &names);
+// The frames of a strip of the table, loaded.
+SpriteStrip LoadStrip(const StripImages &images);
 SpriteStrips LoadSpriteStrips();
 
 // Draws frame `index` with its top-left corner at (x, y), blended by alpha and clipped to

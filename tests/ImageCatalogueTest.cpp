@@ -20,24 +20,23 @@ int OpaqueShare(const QImage &image)
     return opaque * 100 / (image.width() * image.height());
 }
 
-QStringList AllImageNames()
-{
-    QStringList names = WallTileNames() + PathwayTileNames();
-    for (int n = 1; n <= 4; ++n)
-        names << QString("MASHIMARO_RUNNING_SMALL_%1").arg(n) << QString("MASHIMARO_RUNNING_%1").arg(n);
-    for (int n = 1; n <= 9; ++n)
-        names << QString("MASHIMARO_SPINNING_SMALL_%1").arg(n);
-    for (int n = 1; n <= 7; ++n)
-        names << QString("CHILI_PEPPER_SPINNING_SMALL_%1").arg(n);
-    return names;
-}
-
 } // namespace
 
 class ImageCatalogueTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The table names exactly the images the program carries: none missing, none left over.
+    void theTableAndTheCarriedImagesAgree()
+    {
+        QStringList listed = AllImageNames();
+        QStringList carried = QDir(":/images").entryList(QDir::Files);
+        listed.sort();
+        carried.sort();
+        QCOMPARE(carried, listed);
+        QCOMPARE(listed.removeDuplicates(), 0);
+    }
+
     void tilesAreOpaqueCells()
     {
         for (const QString &name : WallTileNames() + PathwayTileNames()) {
@@ -65,6 +64,10 @@ private slots:
         QFETCH(int, which);
         QFETCH(QSize, size);
         QFETCH(int, frames);
+        static_assert(AllStripImages.size() == 4);
+        const StripImages &images = AllStripImages[static_cast<std::size_t>(which)];
+        QCOMPARE(QSize(images.width, images.height), size);
+        QCOMPARE(images.frames, frames);
         const SpriteStrips strips = LoadSpriteStrips();
         const SpriteStrip &strip =
             *std::array{&strips.RunnerStrip, &strips.RunnerSpinStrip, &strips.GoalStrip, &strips.AboutRunnerStrip}[which];
@@ -82,6 +85,20 @@ private slots:
                 standsOnBottom |= qAlpha(frame.pixel(x, size.height() - 1)) > 0;
             QVERIFY(standsOnBottom);
         }
+    }
+
+    void imagesHavePlainNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("one word") << "WATER" << "water";
+        QTest::newRow("numbered") << "GRASSLAND_2" << "grassland 2";
+    }
+
+    void imagesHavePlainNames()
+    {
+        QFETCH(QString, name);
+        QTEST(PlainImageName(name), "plain");
     }
 
     void drawFrameBlendsByAlpha()
@@ -138,7 +155,7 @@ private slots:
         QStringList files = AllImageNames();
         for (QString &name : files)
             name += ".png";
-        for (int size : {16, 32, 48, 64, 128, 256})
+        for (int size : IconSizes)
             files << QString("icon/wendmark-%1.png").arg(size);
         for (const QString &file : files) {
             QFile drawn(out.filePath(file));

@@ -1,5 +1,7 @@
 #include "Sprites.h"
 
+#include "ImageTable.h"
+
 #include "SpritesRender.h"
 
 #include <QDir>
@@ -361,6 +363,11 @@ bool Save(const QImage &img, const QString &path)
     return false;
 }
 
+QString FramePath(const QString &dir, const StripImages &images, int frame)
+{
+    return QString("%1/%2%3.png").arg(dir, QString::fromLatin1(images.stem)).arg(frame + 1);
+}
+
 } // namespace
 
 void DrawSprites(const QString &dir)
@@ -368,52 +375,52 @@ void DrawSprites(const QString &dir)
     QDir().mkpath(dir + "/icon");
     const Style tuppoStyle = tuppo::MakeStyle();
 
-    for (int f = 0; f < 4; ++f) {
+    for (int f = 0; f < RunnerImages.frames; ++f) {
         View small;
-        small.width = 30;
-        small.height = 36;
+        small.width = RunnerImages.width;
+        small.height = RunnerImages.height;
         small.turn = Rad(62);
         small.tilt = 0.14;
         small.originX = 17;
         Save(Render(tuppo::Build(tuppo::RunPose(f, false)), small, tuppoStyle),
-             QString("%1/MASHIMARO_RUNNING_SMALL_%2.png").arg(dir).arg(f + 1));
+             FramePath(dir, RunnerImages, f));
 
         View large = small;
-        large.width = 80;
-        large.height = 96;
+        large.width = AboutRunnerImages.width;
+        large.height = AboutRunnerImages.height;
         large.pixelsPerUnit = 8.0 / 3.0;
         large.outline = 2;
         large.innerOutline = 1.5;
         large.samples = 4;
         Save(Render(tuppo::Build(tuppo::RunPose(f, true)), large, tuppoStyle),
-             QString("%1/MASHIMARO_RUNNING_%2.png").arg(dir).arg(f + 1));
+             FramePath(dir, AboutRunnerImages, f));
     }
 
-    for (int f = 0; f < 9; ++f) {
+    for (int f = 0; f < RunnerSpinImages.frames; ++f) {
         View v;
-        v.width = 30;
-        v.height = 42;
-        v.turn = Rad(40 * f);
+        v.width = RunnerSpinImages.width;
+        v.height = RunnerSpinImages.height;
+        v.turn = Rad(360.0 * f / RunnerSpinImages.frames);
         v.tilt = 0.2;
         Save(Render(tuppo::Build(tuppo::StandPose(false)), v, tuppoStyle),
-             QString("%1/MASHIMARO_SPINNING_SMALL_%2.png").arg(dir).arg(f + 1));
+             FramePath(dir, RunnerSpinImages, f));
     }
 
     const Style chiliStyle = chili::MakeStyle();
     const std::vector<Blob> pepper = chili::Build();
-    for (int f = 0; f < 7; ++f) {
+    for (int f = 0; f < GoalImages.frames; ++f) {
         View v;
-        v.width = 30;
-        v.height = 43;
-        v.turn = 2 * kPi * f / 7;
+        v.width = GoalImages.width;
+        v.height = GoalImages.height;
+        v.turn = 2 * kPi * f / GoalImages.frames;
         v.tilt = 0.12;
         // The tip is only a pixel wide; let it bite into the bottom row.
         v.sink = 0.45;
         Save(Render(pepper, v, chiliStyle),
-             QString("%1/CHILI_PEPPER_SPINNING_SMALL_%2.png").arg(dir).arg(f + 1));
+             FramePath(dir, GoalImages, f));
     }
 
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : IconSizes) {
         View v;
         v.width = v.height = size;
         v.fit = true;

@@ -1,11 +1,14 @@
 #include "Tiles.h"
 
+#include "ImageTable.h"
 #include "TileKit.h"
 
 #include <QTextStream>
 
 #include <functional>
+#include <map>
 #include <utility>
+#include <vector>
 
 using namespace tilekit;
 
@@ -717,7 +720,7 @@ Tile Desert()
 
 void DrawTiles(const QString &dir)
 {
-    const std::pair<const char *, std::function<Tile()>> tiles[] = {
+    const std::map<QString, std::function<Tile()>> drawings = {
         {"ROAD", Road},
         {"DUNGEON", Dungeon},
         {"FOREST", Forest},
@@ -737,9 +740,14 @@ void DrawTiles(const QString &dir)
         {"GRASSLAND_8", Grassland8},
         {"DESERT", Desert},
     };
-    for (const auto &[name, draw] : tiles) {
+    std::vector<const char *> names(WallTileImages.begin(), WallTileImages.end());
+    names.insert(names.end(), PathwayTileImages.begin(), PathwayTileImages.end());
+    for (const char *name : names) {
+        const auto drawing = drawings.find(QString::fromLatin1(name));
         const QString path = dir + "/" + name + ".png";
-        if (!draw().Image().save(path, "PNG"))
+        if (drawing == drawings.end())
+            QTextStream(stderr) << "no drawing for " << name << "\n";
+        else if (!drawing->second().Image().save(path, "PNG"))
             QTextStream(stderr) << "could not write " << path << "\n";
     }
 }

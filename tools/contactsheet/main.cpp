@@ -1,6 +1,8 @@
 // Puts every generated picture on one enlarged sheet, so the art can be judged at a glance:
 // tiles are shown 3 x 3 to expose seams, sprite strips frame by frame.
 
+#include "ImageTable.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -17,22 +19,31 @@ constexpr int kTile = 30;
 constexpr int kGap = 16;
 constexpr int kLabel = 22;
 
-const QStringList kTiles = {"ROAD",        "DUNGEON",     "FOREST",      "CASTLE",      "HILLS",
-                            "JUNGLE",      "MOUNTAIN",    "SNOW",        "WATER",       "GRASSLAND_1",
-                            "DESERT",      "GRASSLAND_2", "GRASSLAND_3", "GRASSLAND_4", "GRASSLAND_5",
-                            "GRASSLAND_6", "GRASSLAND_7", "GRASSLAND_8"};
-
 struct Strip {
     QString name;
     int frames, width, height, zoom;
 };
 
-const Strip kStrips[] = {
-    {"MASHIMARO_RUNNING_SMALL_", 4, 30, 36, kZoom},
-    {"MASHIMARO_SPINNING_SMALL_", 9, 30, 42, kZoom},
-    {"CHILI_PEPPER_SPINNING_SMALL_", 7, 30, 43, kZoom},
-    {"MASHIMARO_RUNNING_", 4, 80, 96, 2},
-};
+QStringList Tiles()
+{
+    QStringList names;
+    for (const char *name : WallTileImages)
+        names << name;
+    for (const char *name : PathwayTileImages)
+        names << name;
+    return names;
+}
+
+QList<Strip> Strips()
+{
+    QList<Strip> strips;
+    for (const StripImages &images : AllStripImages) {
+        // The large About runner fits the sheet at half the zoom.
+        const int zoom = images.width > TileImageSize ? kZoom / 2 : kZoom;
+        strips << Strip{QString::fromLatin1(images.stem), images.frames, images.width, images.height, zoom};
+    }
+    return strips;
+}
 
 QImage Load(const QString &dir, const QString &name)
 {
@@ -70,11 +81,13 @@ int Sheet(const QString &dir, const QString &out)
 {
     const int block = kTile * 3 * kZoom;
     const int perRow = 6;
-    const int tileRows = (int(kTiles.size()) + perRow - 1) / perRow;
+    const QStringList tiles = Tiles();
+    const QList<Strip> strips = Strips();
+    const int tileRows = (int(tiles.size()) + perRow - 1) / perRow;
 
     int width = kGap + perRow * (block + kGap);
     int height = kGap + tileRows * (kLabel + block + kGap);
-    for (const Strip &s : kStrips) {
+    for (const Strip &s : strips) {
         width = std::max(width, kGap + s.frames * (s.width * s.zoom + kGap));
         height += kLabel + s.height * s.zoom + kGap;
     }
@@ -87,13 +100,13 @@ int Sheet(const QString &dir, const QString &out)
     p.setFont(font);
 
     int y = kGap;
-    for (int i = 0; i < int(kTiles.size()); ++i) {
+    for (int i = 0; i < int(tiles.size()); ++i) {
         const int x = kGap + (i % perRow) * (block + kGap);
         const int top = y + (i / perRow) * (kLabel + block + kGap);
-        Label(p, x, top, kTiles[i]);
+        Label(p, x, top, tiles[i]);
         const QRect area(x, top + kLabel, block, block);
         Checker(p, area);
-        const QImage img = Load(dir, kTiles[i]);
+        const QImage img = Load(dir, tiles[i]);
         if (img.isNull()) {
             Missing(p, area);
             continue;
@@ -106,7 +119,7 @@ int Sheet(const QString &dir, const QString &out)
     }
     y += tileRows * (kLabel + block + kGap);
 
-    for (const Strip &s : kStrips) {
+    for (const Strip &s : strips) {
         Label(p, kGap, y, QString("%1 1..%2  (x%3)").arg(s.name).arg(s.frames).arg(s.zoom));
         y += kLabel;
         for (int f = 0; f < s.frames; ++f) {
@@ -131,7 +144,7 @@ int Fields(const QString &dir, const QString &outDir)
 {
     QDir().mkpath(outDir);
     int failed = 0;
-    for (const QString &name : kTiles) {
+    for (const QString &name : Tiles()) {
         const QImage img = Load(dir, name);
         if (img.isNull()) {
             ++failed;
