@@ -20,6 +20,22 @@ bool HasPassed(std::int32_t position, std::int32_t velocity, std::int32_t target
 
 } // namespace
 
+void PlaceRunner(RunnerState &runner, MazePicture &picture, const SpriteStrips &strips, CellXY cell)
+{
+    const CellXY corner = PixelOfCell(cell.x, cell.y);
+    runner.RunnerX = corner.x;
+    runner.RunnerY = corner.y;
+    picture.DrawSprite(strips.RunnerStrip, runner.RunnerX, runner.RunnerY + RunnerOffsetY, 0);
+}
+
+void PlaceGoal(RunnerState &runner, MazePicture &picture, const SpriteStrips &strips, CellXY cell)
+{
+    const CellXY corner = PixelOfCell(cell.x, cell.y);
+    runner.GoalPixelX = corner.x;
+    runner.GoalPixelY = corner.y;
+    picture.DrawSprite(strips.GoalStrip, runner.GoalPixelX, runner.GoalPixelY + GoalOffsetY, 0);
+}
+
 void StartRunner(RunnerState &runner, PathBuffer &path)
 {
     path.PathPos = 1;
@@ -43,16 +59,17 @@ void AnimationTick(RunnerState &runner, PathBuffer &path, MazePicture &picture, 
 {
     picture.ShowMazeBitmap();
 
-    if (runner.GoalFrame > 6)
+    if (runner.GoalFrame >= strips.GoalStrip.Frames.size())
         runner.GoalFrame = 0;
     picture.DrawSprite(strips.GoalStrip, runner.GoalPixelX, runner.GoalPixelY + GoalOffsetY, runner.GoalFrame);
     ++runner.GoalFrame;
 
     const bool spinning = runner.Arrived == 1;
-    if (runner.RunnerFrame > (spinning ? 8 : 3))
+    const SpriteStrip &strip = spinning ? strips.RunnerSpinStrip : strips.RunnerStrip;
+    if (runner.RunnerFrame >= strip.Frames.size())
         runner.RunnerFrame = 0;
-    picture.DrawSprite(spinning ? strips.RunnerSpinStrip : strips.RunnerStrip, runner.RunnerX,
-                       runner.RunnerY + (spinning ? RunnerSpinOffsetY : RunnerOffsetY), runner.RunnerFrame);
+    picture.DrawSprite(strip, runner.RunnerX, runner.RunnerY + (spinning ? RunnerSpinOffsetY : RunnerOffsetY),
+                       runner.RunnerFrame);
     ++runner.RunnerFrame;
 
     runner.RunnerX += runner.RunnerVX;

@@ -29,6 +29,18 @@ constexpr int RunnerOffsetY = -6;
 constexpr int RunnerSpinOffsetY = -13;
 constexpr int GoalOffsetY = -15;
 
+// The animation timer's interval in milliseconds for a position of the Animation speed
+// slider, 0 to 99; as 100 - x is its own inverse, also the position for an interval.
+constexpr int AnimationInterval(int sliderPosition)
+{
+    return 100 - sliderPosition;
+}
+
+// The start click: the runner stands on the cell, shown with its first frame.
+void PlaceRunner(RunnerState &runner, MazePicture &picture, const SpriteStrips &strips, CellXY cell);
+// The destination click: the marker stands on the cell, shown with its first frame.
+void PlaceGoal(RunnerState &runner, MazePicture &picture, const SpriteStrips &strips, CellXY cell);
+
 // Places the runner on the first route cell, aimed at the second. A route of one cell
 // (start = destination, or no route) gives the runner nothing to walk: it arrives at once.
 void StartRunner(RunnerState &runner, PathBuffer &path);

@@ -18,6 +18,7 @@
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -184,7 +185,7 @@ private slots:
     {
         ShownWindow shown;
         const TWendmarkMainForm &w = shown.window;
-        QCOMPARE(w.ClickMode, ModeMapEditor);
+        QCOMPARE(w.ClickMode(), ModeMapEditor);
         QCOMPARE(w.MazePageControl->currentWidget(), w.MazeTabSheet);
         QCOMPARE(w.Maze.MazeSizeX, 32);
         QCOMPARE(w.Maze.MazeSizeY, 32);
@@ -230,7 +231,7 @@ private slots:
         QCOMPARE(RowsOfMaze(w.Maze).mid(rows.size()), QStringList(32 - rows.size(), QString(32, '.')));
         QCOMPARE(WrongCell(w.Picture.Displayed(), w.Maze), QString());
         QCOMPARE(WrongCell(WidgetPicture(w.MazeMapImage), w.Maze), QString());
-        QCOMPARE(w.ClickMode, ModeMapEditor);
+        QCOMPARE(w.ClickMode(), ModeMapEditor);
         QVERIFY(shown.messages.shown.empty());
     }
 
@@ -266,12 +267,12 @@ private slots:
         w.AnimationSpeedTrackBar->setValue(99);
 
         w.MenuWendmark->trigger();
-        QCOMPARE(w.ClickMode, ModeAwaitStart);
+        QCOMPARE(w.ClickMode(), ModeAwaitStart);
         QCOMPARE(shown.Messages(), QStringList{StartPrompt});
 
         const QImage beforeStart = w.Picture.Displayed();
         shown.Click(CorridorStart);
-        QCOMPARE(w.ClickMode, ModeAwaitGoal);
+        QCOMPARE(w.ClickMode(), ModeAwaitGoal);
         QCOMPARE(w.Search.StartX, 1);
         QCOMPARE(w.Search.StartY, 1);
         QCOMPARE(shown.Messages(), (QStringList{StartPrompt, GoalPrompt}));
@@ -287,7 +288,7 @@ private slots:
                 cellsWalked << cell;
         });
         shown.Click(CorridorGoal);
-        QCOMPARE(w.ClickMode, ModeRunning);
+        QCOMPARE(w.ClickMode(), ModeRunning);
         QCOMPARE(w.MazeMapImage->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(shown.Messages(),
                  (QStringList{StartPrompt, GoalPrompt, "The path length to the destination = 10"}));
@@ -345,7 +346,7 @@ private slots:
         shown.Load(maze);
         shown.Run(start, goal);
         QCOMPARE(shown.Messages(), (QStringList{StartPrompt, GoalPrompt, result}));
-        QCOMPARE(w.ClickMode, ModeRunning);
+        QCOMPARE(w.ClickMode(), ModeRunning);
         QVERIFY(w.AnimationTimer->isActive());
         QCOMPARE(shown.Route(), QString("(%1,%2)").arg(start.x()).arg(start.y()));
         w.AnimationTimerTimer();
@@ -379,7 +380,7 @@ private slots:
             w.MenuWendmark->trigger();
         if (mode == "goal")
             shown.Click({0, 1});
-        const std::int32_t modeBefore = w.ClickMode;
+        const std::int32_t modeBefore = w.ClickMode();
         const QStringList messagesBefore = shown.Messages();
         const QImage pictureBefore = w.Picture.Displayed();
         const PathSearch searchBefore = w.Search;
@@ -387,7 +388,7 @@ private slots:
         QTest::mouseClick(w.MazeMapImage, Qt::LeftButton, {}, pixel);
         w.MazeMapImageMouseDown(Qt::LeftButton, {}, pixel.x() + 2000, pixel.y() + 2000);
 
-        QCOMPARE(w.ClickMode, modeBefore);
+        QCOMPARE(w.ClickMode(), modeBefore);
         QCOMPARE(shown.Messages(), messagesBefore);
         QCOMPARE(w.Picture.Displayed(), pictureBefore);
         QCOMPARE(RowsOfMaze(w.Maze), rows);
@@ -408,7 +409,7 @@ private slots:
         for (const QPoint cell : {QPoint(3, 1), QPoint(0, 0), CorridorStart, CorridorGoal})
             shown.Click(cell);
 
-        QCOMPARE(w.ClickMode, ModeRunning);
+        QCOMPARE(w.ClickMode(), ModeRunning);
         QCOMPARE(shown.Messages(), messages);
         QCOMPARE(RowsOfMaze(w.Maze), Corridor);
         QCOMPARE(w.Picture.MazeBitmap, composed);
@@ -446,7 +447,7 @@ private slots:
         QAction *action = command == "Wendmark" ? w.MenuWendmark : command == "New" ? w.MenuNew : w.MenuMapEditor;
         action->trigger();
 
-        QCOMPARE(w.ClickMode, mode);
+        QCOMPARE(w.ClickMode(), mode);
         QVERIFY(!w.AnimationTimer->isActive());
         QCOMPARE(w.MazePageControl->currentWidget(), w.MazeTabSheet);
         QCOMPARE(w.Picture.Displayed(), w.Picture.MazeBitmap); // no sprites left
@@ -500,7 +501,7 @@ private slots:
             else
                 shown.Click(step == "start" ? CorridorStart : CorridorGoal);
         }
-        QCOMPARE(w.ClickMode, mode);
+        QCOMPARE(w.ClickMode(), mode);
         QCOMPARE(w.MenuMapEditor->isChecked(), mode == ModeMapEditor);
         QCOMPARE(w.MenuWendmark->isChecked(), mode != ModeMapEditor);
     }
@@ -524,7 +525,7 @@ private slots:
         QVERIFY(Open(shown, folder.filePath("ten.txt")));
 
         QCOMPARE(RowsOfMaze(w.Maze), rows);
-        QCOMPARE(w.ClickMode, ModeAwaitStart);
+        QCOMPARE(w.ClickMode(), ModeAwaitStart);
         QCOMPARE(shown.Messages(), QStringList{StartPrompt});
         QVERIFY(!w.AnimationTimer->isActive());
         QVERIFY(w.MenuWendmark->isChecked());
@@ -558,7 +559,7 @@ private slots:
         QCOMPARE(w.Maze.MazeSizeX, 10);
         QCOMPARE(w.Maze.MazeSizeY, 12);
         QCOMPARE(RowsOfMaze(w.Maze), QStringList(12, ".........."));
-        QCOMPARE(w.ClickMode, ModeMapEditor);
+        QCOMPARE(w.ClickMode(), ModeMapEditor);
         QVERIFY(w.MenuMapEditor->isChecked());
         QCOMPARE(WrongCell(WidgetPicture(w.MazeMapImage), w.Maze), QString());
         QCOMPARE(w.Picture.Displayed().pixel(10 * 30 + 5, 5), White);
@@ -584,7 +585,7 @@ private slots:
         QCOMPARE(RowsOfMaze(w.Maze), Corridor);
         QCOMPARE(w.Picture.MazeBitmap, composed);
         QVERIFY(w.Picture.Displayed() != composed); // the runner is still shown where it stopped
-        QCOMPARE(w.ClickMode, ModeRunning);
+        QCOMPARE(w.ClickMode(), ModeRunning);
         QVERIFY(!w.AnimationTimer->isActive());
         const QPoint stopped = RunnerAt(w);
         QTest::qWait(250);
@@ -597,6 +598,10 @@ private slots:
         QTest::newRow("cancelled") << "cancelled";
         QTest::newRow("file gone") << "file gone";
         QTest::newRow("a folder") << "a folder";
+#ifdef Q_OS_LINUX
+        QTest::newRow("a named pipe") << "a named pipe";
+        QTest::newRow("a device") << "a device";
+#endif
     }
 
     void openThatLoadsNothing()
@@ -605,7 +610,16 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QVERIFY(QDir(folder.path()).mkdir("maze.txt"));
-        const QString path = folder.filePath(kind == "a folder" ? "maze.txt" : "gone.txt");
+        QString path = folder.filePath(kind == "a folder" ? "maze.txt" : "gone.txt");
+#ifdef Q_OS_LINUX
+        if (kind == "a named pipe") {
+            path = folder.filePath("pipe.txt");
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        if (kind == "a device")
+            path = "/dev/zero";
+#endif
+        const bool refused = kind != "cancelled" && kind != "file gone";
         ShownWindow shown;
         TWendmarkMainForm &w = shown.window;
         shown.Load(Corridor);
@@ -617,16 +631,51 @@ private slots:
 
         QCOMPARE(RowsOfMaze(w.Maze), Corridor);
         QCOMPARE(w.Picture.MazeBitmap, composed);
-        QCOMPARE(w.ClickMode, ModeRunning);
-        if (kind == "a folder") {
+        QCOMPARE(w.ClickMode(), ModeRunning);
+        if (refused) {
             QCOMPARE(shown.Messages().mid(0, messages.size()), messages);
             QCOMPARE(shown.Messages().size(), messages.size() + 1);
-            QVERIFY2(shown.Messages().last().contains(QDir::toNativeSeparators(path)),
-                     qPrintable(shown.Messages().last()));
+            QCOMPARE(shown.Messages().last(), QString("Error: the maze file \"%1\" is not a regular file.")
+                                                  .arg(QDir::toNativeSeparators(path)));
+            QVERIFY(!w.AnimationTimer->isActive());
         } else {
             QCOMPARE(shown.Messages(), messages);
             QVERIFY(w.AnimationTimer->isActive());
         }
+    }
+
+    // Closing the window during a load cancels the load first: the maze stays as it was.
+    void closingDuringALoadCancelsIt()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        MazeGrid large;
+        large.ResizeMaze(4096, 4096);
+        {
+            QFile file(folder.filePath("large.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(WriteMazeText(large)));
+        }
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(Corridor);
+        // Once the file dialog has gone, the load is under way.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (!qobject_cast<QFileDialog *>(QApplication::activeModalWidget())
+                && !w.findChildren<QFileDialog *>().isEmpty() && w.findChild<QFileDialog *>()->isHidden()) {
+                closer.stop();
+                w.close();
+            }
+        });
+        closer.start(1);
+
+        QVERIFY(Open(shown, folder.filePath("large.txt")));
+
+        QVERIFY(!w.isVisible());
+        QCOMPARE(RowsOfMaze(w.Maze), Corridor);
+        QVERIFY(shown.messages.shown.empty());
+        QVERIFY(!w.AnimationTimer->isActive());
     }
 
     void saveWritesTxt_data()
@@ -656,38 +705,61 @@ private slots:
         QCOMPARE(Entries(folder.path()), QStringList{written});
         QCOMPARE(ReadFile(folder.filePath(written)), QByteArray("3,2,\r\n0,1,0,\r\n1,0,0,\r\n"));
         QCOMPARE(shown.Messages(), messages);
-        QCOMPARE(w.ClickMode, ModeAwaitStart);
+        QCOMPARE(w.ClickMode(), ModeAwaitStart);
     }
 
-    void saveAsksBeforeReplacingOtherName_data()
+    // One question, about the file that is written, whatever name was typed.
+    void saveAsksOnceAboutTheFileWritten_data()
     {
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("answer");
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("yes replaces") << int(QMessageBox::Yes) << QByteArray("2,1,\r\n0,1,\r\n");
-        QTest::newRow("no keeps the old file") << int(QMessageBox::No) << QByteArray("old maze");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QByteArray>("maze_txt");
+        const QByteArray written("2,1,\r\n0,1,\r\n");
+        QTest::newRow("another name, replaced") << "maze.txt" << "maze.dat" << int(QMessageBox::Yes) << 1 << written;
+        QTest::newRow("another name, kept") << "maze.txt" << "maze.dat" << int(QMessageBox::No) << 1
+                                            << QByteArray("old maze");
+        QTest::newRow("the typed name, replaced") << "maze.txt" << "maze.txt" << int(QMessageBox::Yes) << 1 << written;
+        QTest::newRow("the typed name, kept") << "maze.txt" << "maze.txt" << int(QMessageBox::No) << 1
+                                              << QByteArray("old maze");
+        QTest::newRow("a typed file that is not written") << "maze.dat" << "maze.dat" << int(QMessageBox::No) << 0
+                                                          << written;
+        QTest::newRow("nothing to replace") << "" << "maze" << int(QMessageBox::No) << 0 << written;
     }
 
-    void saveAsksBeforeReplacingOtherName()
+    void saveAsksOnceAboutTheFileWritten()
     {
+        QFETCH(QString, existing);
+        QFETCH(QString, typed);
         QFETCH(int, answer);
-        QFETCH(QByteArray, content);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QVERIFY(WriteFile(folder.filePath("maze.txt"), "old maze"));
+        if (!existing.isEmpty())
+            QVERIFY(WriteFile(folder.filePath(existing), "old maze"));
         ShownWindow shown;
         shown.Load({".#"});
 
-        QString question;
-        auto asked = WhenModal<QMessageBox>([&question, answer](QMessageBox *box) {
-            question = box->text();
-            box->button(QMessageBox::StandardButton(answer))->click();
+        QStringList questions;
+        QTimer answering;
+        connect(&answering, &QTimer::timeout, this, [&questions, answer] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+                questions << box->text();
+                QVERIFY(box->defaultButton() == box->button(QMessageBox::No));
+                box->button(QMessageBox::StandardButton(answer))->click();
+            }
         });
-        QVERIFY(Save(shown, folder.filePath("maze.dat")));
+        answering.start(10);
+        QVERIFY(Save(shown, folder.filePath(typed)));
+        answering.stop();
 
-        QVERIFY(*asked);
-        QVERIFY2(question.contains(QDir::toNativeSeparators(folder.filePath("maze.txt"))), qPrintable(question));
-        QCOMPARE(ReadFile(folder.filePath("maze.txt")), content);
-        QCOMPARE(Entries(folder.path()), QStringList{"maze.txt"});
+        QTEST(int(questions.size()), "questions");
+        for (const QString &question : std::as_const(questions))
+            QCOMPARE(question, QDir::toNativeSeparators(folder.filePath("maze.txt"))
+                                   + " already exists. Do you want to replace it?");
+        QTEST(ReadFile(folder.filePath("maze.txt")), "maze_txt");
+        if (existing == "maze.dat")
+            QCOMPARE(ReadFile(folder.filePath("maze.dat")), QByteArray("old maze"));
         QVERIFY(shown.messages.shown.empty());
     }
 
@@ -722,7 +794,12 @@ private slots:
             if (QTest::currentDataTag() == QByteArray("disk full"))
                 full.emplace(64);
 #endif
+            // Replacing old.txt is asked about first.
+            QSharedPointer<bool> replace;
+            if (target == "old.txt")
+                replace = WhenModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
             QVERIFY(Save(shown, folder.filePath(chosen), Pick::Force));
+            QVERIFY(!replace || *replace);
         }
 
         QCOMPARE(ReadFile(folder.filePath("old.txt")), QByteArray("old maze"));
@@ -732,7 +809,7 @@ private slots:
         QCOMPARE(Entries(folder.path()), entries); // no stray temporary file
         QCOMPARE(ReadFile(folder.filePath("old.txt")), QByteArray("old maze"));
         QCOMPARE(Entries(folder.filePath("folder.txt")), QStringList{"inside"});
-        QCOMPARE(w.ClickMode, ModeMapEditor);
+        QCOMPARE(w.ClickMode(), ModeMapEditor);
         QCOMPARE(w.Picture.Displayed(), picture);
     }
 
@@ -749,7 +826,7 @@ private slots:
         QVERIFY(Save(shown, folder.filePath("walk.txt")));
 
         QCOMPARE(ReadFile(folder.filePath("walk.txt")), MazeFile(Corridor));
-        QCOMPARE(w.ClickMode, ModeRunning);
+        QCOMPARE(w.ClickMode(), ModeRunning);
         QVERIFY(w.AnimationTimer->isActive());
         QCOMPARE(w.Picture.MazeBitmap, composed);
         QCOMPARE(w.MazePageControl->currentWidget(), w.MazeTabSheet);
@@ -779,7 +856,7 @@ private slots:
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(modal);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(shown.window.ClickMode, ModeAwaitStart);
+        QCOMPARE(shown.window.ClickMode(), ModeAwaitStart);
         QCOMPARE(title, QString("Wendmark"));
     }
 
@@ -799,10 +876,10 @@ private slots:
         QVERIFY(!w.AnimationTimer->isActive());
         QVERIFY(!w.AboutTimer->isActive());
         const QPoint at = RunnerAt(w);
-        const int frame = w.AboutFrame;
+        const int frame = w.AboutFrame();
         QTest::qWait(250);
         QCOMPARE(RunnerAt(w), at);
-        QCOMPARE(w.AboutFrame, frame);
+        QCOMPARE(w.AboutFrame(), frame);
     }
 };
 

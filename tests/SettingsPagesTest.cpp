@@ -202,7 +202,7 @@ private slots:
         action->trigger();
 
         QCOMPARE(w.MazePageControl->currentWidget(), sheet);
-        QCOMPARE(w.ClickMode, ModeRunning);
+        QCOMPARE(w.ClickMode(), ModeRunning);
         QVERIFY(w.AnimationTimer->isActive());
         QCOMPARE(shown.Messages(), messages);
         QVERIFY(w.MenuWendmark->isChecked());
@@ -231,12 +231,12 @@ private slots:
 
         QTest::mouseClick((wall ? w.WallImages : w.PathwayImages)[n - 1], Qt::LeftButton);
 
-        QCOMPARE(w.PendingWallTextureIndex, wall ? n : 0);
-        QCOMPARE(w.PendingPathwayTextureIndex, wall ? 0 : n);
+        QCOMPARE(w.PendingWallTextureIndex(), wall ? n : 0);
+        QCOMPARE(w.PendingPathwayTextureIndex(), wall ? 0 : n);
         QCOMPARE(Shows(w.ChosenWallImage), Rgb32(WallTile(wall ? n : 1)));
         QCOMPARE(Shows(w.ChosenPathwayImage), Rgb32(PathwayTile(wall ? 1 : n)));
-        QCOMPARE(w.WallTextureIndex, 0);
-        QCOMPARE(w.PathwayTextureIndex, 0);
+        QCOMPARE(w.WallTextureIndex(), 0);
+        QCOMPARE(w.PathwayTextureIndex(), 0);
         QCOMPARE(w.Picture.Displayed(), picture);
         QCOMPARE(w.Picture.MazeBitmap, picture);
     }
@@ -254,9 +254,9 @@ private slots:
 
         QCOMPARE(WrongCell(w.Picture.Displayed(), w.Maze, WallTile(9), PathwayTile(1)), QString());
         QCOMPARE(WrongCell(WidgetPicture(w.MazeMapImage), w.Maze, WallTile(9), PathwayTile(1)), QString());
-        QCOMPARE(w.WallTextureIndex, 9);
-        QCOMPARE(w.PendingWallTextureIndex, 9);
-        QCOMPARE(w.ClickMode, ModeMapEditor);
+        QCOMPARE(w.WallTextureIndex(), 9);
+        QCOMPARE(w.PendingWallTextureIndex(), 9);
+        QCOMPARE(w.ClickMode(), ModeMapEditor);
 
         // The wall choice still stands when the pathway one is applied.
         w.PageControl1->setCurrentWidget(w.PathwayTabSheet);
@@ -308,7 +308,7 @@ private slots:
         w.MenuAboutProgram->trigger();
         QVERIFY(w.AboutTimer->isActive());
         QCOMPARE(w.AboutTimer->interval(), 100);
-        QCOMPARE(w.AboutFrame, 0);
+        QCOMPARE(w.AboutFrame(), 0);
 
         QList<int> drawn;
         for (int tick = 0; tick < 6; ++tick) {
@@ -316,7 +316,7 @@ private slots:
             drawn << AboutFrameShown(w);
         }
         QCOMPARE(drawn, (QList<int>{0, 1, 2, 3, 0, 1}));
-        QCOMPARE(w.AboutFrame, 2);
+        QCOMPARE(w.AboutFrame(), 2);
 
         // Left through the tab bar, as a user does.
         auto *tabs = w.MazePageControl->findChild<QTabBar *>();
@@ -328,7 +328,7 @@ private slots:
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
         QCOMPARE(w.MazePageControl->currentWidget(), w.AboutTabSheet);
         QVERIFY(w.AboutTimer->isActive());
-        QCOMPARE(w.AboutFrame, 0);
+        QCOMPARE(w.AboutFrame(), 0);
         w.AboutTimerTimer();
         QCOMPARE(AboutFrameShown(w), 0);
 
@@ -445,6 +445,85 @@ private slots:
                               .arg(a->sizeHint().width());
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+
+    // Voice control finds a control by the words on it: its name is its caption.
+    void captionedControlsAreNamedByTheirCaptions()
+    {
+        ShownWindow shown;
+        QStringList faults;
+        for (const QWidget *control : shown.window.findChildren<QWidget *>()) {
+            QString caption;
+            if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+                caption = button->text();
+            else if (const auto *label = qobject_cast<const QLabel *>(control))
+                caption = label->text();
+            if (caption.isEmpty())
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(control));
+            const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+            if (name != QString(caption).remove('&'))
+                faults << QString("%1 is named \"%2\", its caption is \"%3\"").arg(Name(control), name, caption);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        QCOMPARE(shown.window.TexturesOKButton->accessibleDescription(),
+                 QString("Applies the chosen textures to the maze"));
+    }
+
+    void tilesSayWhichTextureTheyAre_data()
+    {
+        QTest::addColumn<bool>("wall");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first wall") << true << 1 << "Wall texture 1: road";
+        QTest::newRow("water") << true << 9 << "Wall texture 9: water";
+        QTest::newRow("desert") << false << 2 << "Pathway texture 2: desert";
+        QTest::newRow("a numbered grassland") << false << 3 << "Pathway texture 3: grassland 2";
+    }
+
+    void tilesSayWhichTextureTheyAre()
+    {
+        QFETCH(bool, wall);
+        QFETCH(int, n);
+        ShownWindow shown;
+        ClickableImage *tile = (wall ? shown.window.WallImages : shown.window.PathwayImages)[n - 1];
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(tile);
+        QVERIFY(accessible);
+        QTEST(accessible->text(QAccessible::Name), "name");
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QVERIFY(accessible->state().selectable);
+    }
+
+    // The tile in use is the selected one; the previews name what they show.
+    void theTileInUseIsSelected()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        const auto selected = [](const QList<ClickableImage *> &tiles) {
+            QList<int> chosen;
+            for (int n = 1; n <= tiles.size(); ++n) {
+                if (QAccessible::queryAccessibleInterface(tiles[n - 1])->state().selected)
+                    chosen << n;
+            }
+            return chosen;
+        };
+        const auto name = [](QWidget *preview) {
+            return QAccessible::queryAccessibleInterface(preview)->text(QAccessible::Name);
+        };
+        QCOMPARE(selected(w.WallImages), QList<int>{1});
+        QCOMPARE(selected(w.PathwayImages), QList<int>{1});
+        QCOMPARE(name(w.ChosenWallImage), QString("Wall texture: road"));
+        QCOMPARE(name(w.ChosenPathwayImage), QString("Pathway texture: grassland 1"));
+
+        w.MenuTextureSettings->trigger();
+        w.PageControl1->setCurrentWidget(w.WallTabSheet);
+        QTest::mouseClick(w.WallImages[8], Qt::LeftButton);
+        QCOMPARE(selected(w.WallImages), QList<int>{1}); // picked, not in use yet
+        QCOMPARE(name(w.ChosenWallImage), QString("Wall texture: water"));
+
+        QTest::mouseClick(w.TexturesOKButton, Qt::LeftButton);
+        QCOMPARE(selected(w.WallImages), QList<int>{9});
+        QCOMPARE(selected(w.PathwayImages), QList<int>{1});
     }
 
     void slidersNamedByTheirLabels_data()

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A picture the user picks by clicking it, or with Space or Enter once it has focus.
+// A picture the user picks by clicking it, or with Space or Enter once it has focus. Screen
+// readers see a button that can be selected; the selected one is the picture in use.
 class ClickableImage : public QLabel {
     Q_OBJECT
 
@@ -10,6 +11,8 @@ public:
     explicit ClickableImage(QWidget *parent = nullptr);
 
     void SetPicture(const QImage &image);
+    void SetSelected(bool selected);
+    bool IsSelected() const { return selected_; }
 
 signals:
     void Clicked();
@@ -17,4 +20,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool selected_ = false;
 };

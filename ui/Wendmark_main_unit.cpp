@@ -3,52 +3,22 @@
 #include "AnchoredPage.h"
 #include "BuildInfo.h"
 #include "ClickableImage.h"
+#include "MazeFiles.h"
 #include "MazeMapView.h"
 #include "MazeText.h"
 #include "PageGeometry.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
-
-constexpr int TilePickerHeight = 208;
-constexpr int AboutMemoHeight = 208;
-
-template <typename Control>
-Control *Named(Control *control, const QString &name, const QString &accessibleName)
-{
-    control->setObjectName(name);
-    control->setAccessibleName(accessibleName);
-    return control;
-}
-
-// Places a control at its designed spot; a size the style finds too small grows to fit.
-void Place(QWidget *control, int left, int top, int width = 0, int height = 0)
-{
-    const QSize needed = control->sizeHint();
-    control->setGeometry(left, top, std::max(width, needed.width()), std::max(height, needed.height()));
-}
-
-QLabel *PlacedLabel(QWidget *page, const QString &name, const QString &caption, int left, int top)
-{
-    auto *label = Named(new QLabel(caption, page), name, caption);
-    Place(label, left, top);
-    return label;
-}
 
 QString Std(std::string_view text)
 {
@@ -89,7 +59,9 @@ TWendmarkMainForm::TWendmarkMainForm(QWidget *parent) : QMainWindow(parent)
     setObjectName("WendmarkMainForm");
     setWindowTitle(ApplicationTitle);
     CreateMenu();
-    MazePageControl = Named(new QTabWidget(this), "MazePageControl", "Pages");
+    MazePageControl = new QTabWidget(this);
+    MazePageControl->setObjectName("MazePageControl");
+    MazePageControl->setAccessibleName("Pages");
     setCentralWidget(MazePageControl);
     CreateMazePage();
     CreateSettingsPage();
@@ -117,169 +89,10 @@ TWendmarkMainForm::TWendmarkMainForm(QWidget *parent) : QMainWindow(parent)
 
 TWendmarkMainForm::~TWendmarkMainForm() = default;
 
-void TWendmarkMainForm::CreateMenu()
-{
-    QMenu *file = menuBar()->addMenu("&File");
-    file->setObjectName("MenuFile");
-    MenuNew = file->addAction("&New", QKeySequence::New, this, &TWendmarkMainForm::MenuNewClick);
-    MenuOpen = file->addAction("&Open", QKeySequence::Open, this, &TWendmarkMainForm::MenuOpenClick);
-    MenuSave = file->addAction("&Save", QKeySequence::Save, this, &TWendmarkMainForm::MenuSaveClick);
-    file->addSeparator();
-    MenuExit = file->addAction("E&xit", QKeySequence::Quit, this, &TWendmarkMainForm::MenuExitClick);
-
-    QMenu *mode = menuBar()->addMenu("&Mode");
-    mode->setObjectName("MenuMode");
-    MenuWendmark = mode->addAction("&Wendmark", this, &TWendmarkMainForm::MenuWendmarkClick);
-    MenuMapEditor = mode->addAction("&Map editor", this, &TWendmarkMainForm::MenuMapEditorClick);
-    // The check follows the mode (SetClickMode); plain check marks, not radio items.
-    MenuWendmark->setCheckable(true);
-    MenuMapEditor->setCheckable(true);
-
-    QMenu *options = menuBar()->addMenu("&Options");
-    options->setObjectName("MenuOptions");
-    MenuProgramSettings = options->addAction("&Program settings", this, &TWendmarkMainForm::MenuProgramSettingsClick);
-    MenuTextureSettings = options->addAction("&Texture settings", this, &TWendmarkMainForm::MenuTextureSettingsClick);
-
-    QMenu *help = menuBar()->addMenu("&Help");
-    help->setObjectName("MenuHelp");
-    MenuAboutProgram = help->addAction("&About", this, &TWendmarkMainForm::MenuAboutProgramClick);
-
-    const std::pair<QAction *, const char *> names[] = {
-        {MenuNew, "MenuNew"},
-        {MenuOpen, "MenuOpen"},
-        {MenuSave, "MenuSave"},
-        {MenuExit, "MenuExit"},
-        {MenuWendmark, "MenuWendmark"},
-        {MenuMapEditor, "MenuMapEditor"},
-        {MenuProgramSettings, "MenuProgramSettings"},
-        {MenuTextureSettings, "MenuTextureSettings"},
-        {MenuAboutProgram, "MenuAboutProgram"},
-    };
-    for (const auto &[action, name] : names)
-        action->setObjectName(name);
-}
-
-void TWendmarkMainForm::CreateMazePage()
-{
-    MazeTabSheet = Named(new QWidget, "MazeTabSheet", "Maze");
-    MazeMapImage = Named(new MazeMapView(Picture.Displayed(), MazeTabSheet), "MazeMapImage", "Maze map");
-    auto *layout = new QVBoxLayout(MazeTabSheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(MazeMapImage);
-    connect(MazeMapImage, &MazeMapView::MouseDown, this, &TWendmarkMainForm::MazeMapImageMouseDown);
-
-    TestingAnimationStartStopButton =
-        Named(new QPushButton("Start", MazeTabSheet), "TestingAnimationStartStopButton", "Start or stop the animation");
-    TestingAnimationStartStopButton->setGeometry(456, 16, 88, 32);
-    TestingAnimationStartStopButton->setVisible(false);
-    connect(TestingAnimationStartStopButton, &QPushButton::clicked, this,
-            &TWendmarkMainForm::TestingAnimationStartStopButtonClick);
-
-    MazePageControl->addTab(MazeTabSheet, "Maze");
-}
-
-void TWendmarkMainForm::CreateSettingsPage()
-{
-    SettingsTabSheet = Named(new AnchoredPage, "SettingsTabSheet", "Settings");
-    QWidget *page = SettingsTabSheet;
-
-    AprioriCheckBox = Named(new QCheckBox("Use apriori knowledge about final destination point", page),
-                            "AprioriCheckBox", "Use apriori knowledge about final destination point");
-    Place(AprioriCheckBox, 16, 24, 290, 19);
-    EliminatePathLoopsCheckBox = Named(new QCheckBox("Use elimination of small loops in the path", page),
-                                       "EliminatePathLoopsCheckBox", "Use elimination of small loops in the path");
-    Place(EliminatePathLoopsCheckBox, 16, 56, 239, 19);
-    connect(AprioriCheckBox, &QCheckBox::toggled, this, &TWendmarkMainForm::AprioriCheckBoxClick);
-    connect(EliminatePathLoopsCheckBox, &QCheckBox::toggled, this, &TWendmarkMainForm::EliminatePathLoopsCheckBoxClick);
-
-    MovementSpeedLabel = PlacedLabel(page, "MovementSpeedLabel", "Movement speed", 112, 93);
-    MovementSpeedTrackBar = Named(new QSlider(Qt::Horizontal, page), "MovementSpeedTrackBar", "Movement speed");
-    MovementSpeedTrackBar->setRange(1, 10);
-    MovementSpeedTrackBar->setTickPosition(QSlider::TicksBelow);
-    MovementSpeedTrackBar->setTickInterval(1);
-    MovementSpeedTrackBar->setPageStep(1);
-    Place(MovementSpeedTrackBar, 8, 109, 281, 25);
-    MovementSpeedLabel->setBuddy(MovementSpeedTrackBar);
-
-    MinLabel = PlacedLabel(page, "MinLabel", "Min", 16, 141);
-    AnimationSpeedLabel = PlacedLabel(page, "AnimationSpeedLabel", "Animation speed", 112, 141);
-    MaxLabel = PlacedLabel(page, "MaxLabel", "Max", 256, 141);
-    AnimationSpeedTrackBar = Named(new QSlider(Qt::Horizontal, page), "AnimationSpeedTrackBar", "Animation speed");
-    AnimationSpeedTrackBar->setRange(0, 99);
-    AnimationSpeedTrackBar->setTickPosition(QSlider::TicksBelow);
-    AnimationSpeedTrackBar->setTickInterval(10);
-    Place(AnimationSpeedTrackBar, 8, 157, 281, 25);
-    AnimationSpeedLabel->setBuddy(AnimationSpeedTrackBar);
-    connect(MovementSpeedTrackBar, &QSlider::valueChanged, this, &TWendmarkMainForm::MovementSpeedTrackBarChange);
-    connect(AnimationSpeedTrackBar, &QSlider::valueChanged, this, &TWendmarkMainForm::AnimationSpeedTrackBarChange);
-
-    for (QWidget *control : std::initializer_list<QWidget *>{MovementSpeedLabel, MovementSpeedTrackBar, MinLabel,
-                                                             AnimationSpeedLabel, MaxLabel, AnimationSpeedTrackBar})
-        SettingsTabSheet->AnchorBottom(control);
-    MazePageControl->addTab(SettingsTabSheet, "Settings");
-}
-
-void TWendmarkMainForm::CreateTexturesPage()
-{
-    TexturesTabSheet = Named(new AnchoredPage, "TexturesTabSheet", "Textures");
-    QWidget *page = TexturesTabSheet;
-
-    PageControl1 = Named(new QTabWidget(page), "PageControl1", "Texture kinds");
-    PageControl1->setGeometry(0, 0, DesignedPageSize.width(), TilePickerHeight);
-    TexturesTabSheet->StretchAcross(PageControl1);
-    WallTabSheet = Named(new QWidget, "WallTabSheet", "Wall");
-    PathwayTabSheet = Named(new QWidget, "PathwayTabSheet", "Pathway");
-    PageControl1->addTab(WallTabSheet, "Wall");
-    PageControl1->addTab(PathwayTabSheet, "Pathway");
-    PageControl1->setCurrentWidget(PathwayTabSheet);
-
-    for (int n = 1; n <= TextureChoices; ++n) {
-        const int left = 40 + 56 * ((n - 1) % 3);
-        const int top = 24 + 48 * ((n - 1) / 3);
-        auto *wall = Named(new ClickableImage(WallTabSheet), QString("Wall_%1_Image").arg(n),
-                           QString("Wall texture %1").arg(n));
-        auto *pathway = Named(new ClickableImage(PathwayTabSheet), QString("Pathway_%1_Image").arg(n),
-                              QString("Pathway texture %1").arg(n));
-        for (ClickableImage *tile : {wall, pathway})
-            tile->setGeometry(left, top, CellSize, CellSize);
-        connect(wall, &ClickableImage::Clicked, this, [this, n] { WallImageClick(n); });
-        connect(pathway, &ClickableImage::Clicked, this, [this, n] { PathwayImageClick(n); });
-        WallImages << wall;
-        PathwayImages << pathway;
-    }
-
-    PathwayTextureLabel = PlacedLabel(page, "PathwayTextureLabel", "Pathway texture", 24, 217);
-    ChosenPathwayImage = Named(new QLabel(page), "ChosenPathwayImage", "Chosen pathway texture");
-    ChosenPathwayImage->setGeometry(40, 233, CellSize, CellSize);
-    WallTextureLabel = PlacedLabel(page, "WallTextureLabel", "Wall texture", 136, 217);
-    ChosenWallImage = Named(new QLabel(page), "ChosenWallImage", "Chosen wall texture");
-    ChosenWallImage->setGeometry(152, 233, CellSize, CellSize);
-    TexturesOKButton = Named(new QPushButton("OK", page), "TexturesOKButton", "Apply the chosen textures");
-    Place(TexturesOKButton, 136, 284, 65, 33);
-    connect(TexturesOKButton, &QPushButton::clicked, this, &TWendmarkMainForm::TexturesOKButtonClick);
-
-    for (QWidget *control : std::initializer_list<QWidget *>{PathwayTextureLabel, ChosenPathwayImage, WallTextureLabel,
-                                                             ChosenWallImage, TexturesOKButton})
-        TexturesTabSheet->AnchorBottom(control);
-    MazePageControl->addTab(TexturesTabSheet, "Textures");
-}
-
-void TWendmarkMainForm::CreateAboutPage()
-{
-    AboutTabSheet = Named(new AnchoredPage, "AboutTabSheet", "About");
-    AboutMemo = Named(new QPlainTextEdit(AboutTabSheet), "AboutMemo", "About Wendmark");
-    AboutMemo->setReadOnly(true);
-    AboutMemo->setGeometry(0, 0, DesignedPageSize.width(), AboutMemoHeight);
-    AboutTabSheet->StretchAcross(AboutMemo);
-    MashimaroImage = Named(new QLabel(AboutTabSheet), "MashimaroImage", "Running Wendmark runner");
-    MashimaroImage->setGeometry(0, 216, 80, 96);
-    MazePageControl->addTab(AboutTabSheet, "About");
-}
-
 void TWendmarkMainForm::FormCreate()
 {
-    ProductVersionText = WENDMARK_VERSION;
-    BuildTargetText = BuildTarget();
+    productVersionText_ = WENDMARK_VERSION;
+    buildTargetText_ = BuildTarget();
     FillAboutText();
 
     Search.UseApriori = true;
@@ -301,10 +114,11 @@ void TWendmarkMainForm::FormCreate()
     Path.PathPos = 0;
 
     LoadTileImages();
-    WallTextureIndex = PathwayTextureIndex = PendingWallTextureIndex = PendingPathwayTextureIndex = 0;
-    Picture.ApplyTextures(WallTextureIndex, PathwayTextureIndex);
+    wallTextureIndex_ = pathwayTextureIndex_ = pendingWallTextureIndex_ = pendingPathwayTextureIndex_ = 0;
+    Picture.ApplyTextures(wallTextureIndex_, pathwayTextureIndex_);
     ChosenWallImage->setPixmap(QPixmap::fromImage(Picture.WallTextureBitmap));
     ChosenPathwayImage->setPixmap(QPixmap::fromImage(Picture.PathwayTextureBitmap));
+    ShowTextureInUse();
 
     Maze.NewMaze();
     Picture.DrawMaze(Maze);
@@ -314,32 +128,12 @@ void TWendmarkMainForm::FormCreate()
     const QSignalBlocker quietMovement(MovementSpeedTrackBar);
     const QSignalBlocker quietApriori(AprioriCheckBox);
     const QSignalBlocker quietLoops(EliminatePathLoopsCheckBox);
-    AnimationSpeedTrackBar->setValue(100 - AnimationTimer->interval());
+    AnimationSpeedTrackBar->setValue(AnimationInterval(AnimationTimer->interval())); // its own inverse
     MovementSpeedTrackBar->setValue(Runner.MovementSpeed);
     AprioriCheckBox->setChecked(Search.UseApriori);
     EliminatePathLoopsCheckBox->setChecked(Search.EliminateLoops);
 
     MazePageControl->setCurrentWidget(MazeTabSheet);
-}
-
-void TWendmarkMainForm::FillAboutText()
-{
-    const QStringList lines = {
-        "Wendmark v. " + ProductVersionText,
-        "",
-        "Path finding algorithms are used for robotic navigation, route optimization and other applications.",
-        "This program demonstrates how a path can be found through a maze.",
-        "It uses Depth-First Search algorithm with Backtracking and has two optional heuristic optimizations: 1) "
-        "Least Square Method for direction estimation at every search tree node and 2) elimination of small loops.",
-        "",
-        "For latest version and more information please visit:",
-        WENDMARK_HOME_PAGE,
-        "",
-        "Wendmark compiled for " + BuildTargetText + ", compilation date: " + WENDMARK_BUILD_DATE
-            + ", time: " + WENDMARK_BUILD_TIME,
-    };
-    AboutMemo->clear();
-    AboutMemo->setPlainText(lines.join('\n'));
 }
 
 void TWendmarkMainForm::LoadTileImages()
@@ -370,8 +164,20 @@ void TWendmarkMainForm::showEvent(QShowEvent *event)
 
 void TWendmarkMainForm::closeEvent(QCloseEvent *event)
 {
+    // A load or save stops first; the window closes once it has.
+    if (CancelMazeFileWork(this)) {
+        closeAfterFileWork_ = true;
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
+}
+
+void TWendmarkMainForm::CloseIfAskedDuringFileWork()
+{
+    if (std::exchange(closeAfterFileWork_, false))
+        close();
 }
 
 void TWendmarkMainForm::ShowMessage(const QString &text)
@@ -381,7 +187,7 @@ void TWendmarkMainForm::ShowMessage(const QString &text)
 
 void TWendmarkMainForm::SetClickMode(std::int32_t mode)
 {
-    ClickMode = mode;
+    clickMode_ = mode;
     MenuMapEditor->setChecked(mode == ModeMapEditor);
     MenuWendmark->setChecked(mode != ModeMapEditor);
 }
@@ -448,6 +254,8 @@ QFileDialog *TWendmarkMainForm::MazeSaveDialog()
         saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
         saveDialog_->setNameFilters(QtNameFilters(MazeTextFilter));
         saveDialog_->setDefaultSuffix(Std(MazeTextExtension));
+        // The file written may have another name than the one typed; it is asked about then.
+        saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
     }
     return saveDialog_;
 }
@@ -461,28 +269,13 @@ void TWendmarkMainForm::MenuOpenClick()
     if (!QFileInfo::exists(fileName))
         return;
     AnimationTimer->stop();
-    if (!ReadMazeFile(fileName))
-        return;
-    Picture.DrawMaze(Maze);
-    RefreshMazeMapImage();
-    MenuWendmarkClick();
-}
-
-bool TWendmarkMainForm::ReadMazeFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(QString("Error: the maze file \"%1\" could not be opened: %2.")
-                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-        return false;
+    const bool loaded = ReadMazeFile(this, fileName, Maze, *Messages);
+    if (loaded) {
+        Picture.DrawMaze(Maze);
+        RefreshMazeMapImage();
+        MenuWendmarkClick();
     }
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ShowMessage(QString("Error: the maze file \"%1\" could not be read: %2.")
-                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-        return false;
-    }
-    return ReadMazeText(Maze, std::string_view(text.constData(), static_cast<std::size_t>(text.size())), *Messages);
+    CloseIfAskedDuringFileWork();
 }
 
 void TWendmarkMainForm::MenuSaveClick()
@@ -490,33 +283,13 @@ void TWendmarkMainForm::MenuSaveClick()
     QFileDialog *dialog = MazeSaveDialog();
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    WriteMazeFile(dialog->selectedFiles().constFirst());
-}
-
-void TWendmarkMainForm::WriteMazeFile(const QString &chosen)
-{
-    const QString fileName = QString::fromStdString(MazeFileName(chosen.toStdString()));
-    // The dialog asked about the name it showed; a file replaced under another name is asked
-    // about here.
-    if (fileName != chosen && QFileInfo::exists(fileName)) {
-        const auto answer = QMessageBox::question(
-            this, ApplicationTitle,
-            QString("The maze is saved as \"%1\", which already exists.\nDo you want to replace it?")
-                .arg(QDir::toNativeSeparators(fileName)));
-        if (answer != QMessageBox::Yes)
-            return;
-    }
-    // Written beside the old file and renamed over it, so a failed save leaves it whole.
-    QSaveFile file(fileName);
-    const std::string text = WriteMazeText(Maze);
-    // Unbuffered, so a short write (a full disk) shows here instead of vanishing in a flush.
-    const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-                       && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
-                       && file.commit();
-    if (!saved) {
-        ShowMessage(QString("Error: the maze could not be saved to \"%1\": %2.")
-                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    }
+    const QString fileName = MazeFileNameFor(dialog->selectedFiles().constFirst());
+    // A folder of that name is not replaced, and the save says why.
+    const QFileInfo existing(fileName);
+    if (existing.exists() && !existing.isDir() && !ConfirmReplace(this, fileName))
+        return;
+    WriteMazeFile(this, fileName, Maze, *Messages);
+    CloseIfAskedDuringFileWork();
 }
 
 void TWendmarkMainForm::MenuExitClick()
@@ -544,23 +317,18 @@ void TWendmarkMainForm::MenuAboutProgramClick()
 void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int px, int py)
 {
     const CellXY cell = CellOfPixel(px, py);
-    switch (ClickMode) {
+    switch (clickMode_) {
     case ModeAwaitStart:
         if (!Maze.IsSelectable(cell.x, cell.y))
             return;
-        {
-            const CellXY corner = PixelOfCell(cell.x, cell.y);
-            Runner.RunnerX = corner.x;
-            Runner.RunnerY = corner.y;
-        }
         Search.StartX = cell.x;
         Search.StartY = cell.y;
         SetClickMode(ModeAwaitGoal);
-        Picture.DrawSprite(Strips.RunnerStrip, Runner.RunnerX, Runner.RunnerY + RunnerOffsetY, 0);
+        PlaceRunner(Runner, Picture, Strips, cell);
         RefreshMazeMapImage();
         ShowMessage("Please choose the final destination.");
         return;
-    case ModeAwaitGoal: {
+    case ModeAwaitGoal:
         Search.GoalX = cell.x;
         Search.GoalY = cell.y;
         if (!Maze.IsSelectable(cell.x, cell.y))
@@ -568,16 +336,12 @@ void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModif
         AnimationTimer->stop();
         SetClickMode(ModeRunning);
         SetMapCursor(Qt::ArrowCursor);
-        const CellXY corner = PixelOfCell(cell.x, cell.y);
-        Runner.GoalPixelX = corner.x;
-        Runner.GoalPixelY = corner.y;
-        Picture.DrawSprite(Strips.GoalStrip, Runner.GoalPixelX, Runner.GoalPixelY + GoalOffsetY, 0);
+        PlaceGoal(Runner, Picture, Strips, cell);
         RefreshMazeMapImage();
         FindPath(Maze, Search, Path, *Messages);
         StartRunner(Runner, Path);
         AnimationTimer->start();
         return;
-    }
     case ModeMapEditor:
         Maze.ToggleCell(cell.x, cell.y);
         Picture.DrawMaze(Maze);
@@ -622,28 +386,52 @@ void TWendmarkMainForm::MovementSpeedTrackBarChange()
 
 void TWendmarkMainForm::AnimationSpeedTrackBarChange()
 {
-    AnimationTimer->setInterval(100 - AnimationSpeedTrackBar->value());
+    AnimationTimer->setInterval(AnimationInterval(AnimationSpeedTrackBar->value()));
 }
 
 void TWendmarkMainForm::WallImageClick(int n)
 {
-    PendingWallTextureIndex = n;
+    pendingWallTextureIndex_ = n;
     ChosenWallImage->setPixmap(WallImages[n - 1]->pixmap());
+    UpdatePreviewNames();
 }
 
 void TWendmarkMainForm::PathwayImageClick(int n)
 {
-    PendingPathwayTextureIndex = n;
+    pendingPathwayTextureIndex_ = n;
     ChosenPathwayImage->setPixmap(PathwayImages[n - 1]->pixmap());
+    UpdatePreviewNames();
 }
 
 void TWendmarkMainForm::TexturesOKButtonClick()
 {
-    WallTextureIndex = PendingWallTextureIndex;
-    PathwayTextureIndex = PendingPathwayTextureIndex;
-    Picture.ApplyTextures(WallTextureIndex, PathwayTextureIndex);
+    wallTextureIndex_ = pendingWallTextureIndex_;
+    pathwayTextureIndex_ = pendingPathwayTextureIndex_;
+    Picture.ApplyTextures(wallTextureIndex_, pathwayTextureIndex_);
     Picture.DrawMaze(Maze);
     RefreshMazeMapImage();
+    ShowTextureInUse();
+}
+
+// The tiles in use are selected, and the previews say what they show.
+void TWendmarkMainForm::ShowTextureInUse()
+{
+    const int wall = ValidTextureChoice(wallTextureIndex_);
+    const int pathway = ValidTextureChoice(pathwayTextureIndex_);
+    for (int n = 1; n <= TextureChoices; ++n) {
+        WallImages[n - 1]->SetSelected(n == wall);
+        PathwayImages[n - 1]->SetSelected(n == pathway);
+    }
+    UpdatePreviewNames();
+}
+
+void TWendmarkMainForm::UpdatePreviewNames()
+{
+    ChosenWallImage->setAccessibleName(
+        QString("Wall texture: %1").arg(PlainImageName(WallTileNames()[ValidTextureChoice(pendingWallTextureIndex_) - 1])));
+    ChosenPathwayImage->setAccessibleName(QString("Pathway texture: %1")
+                                              .arg(PlainImageName(
+                                                  PathwayTileNames()[ValidTextureChoice(pendingPathwayTextureIndex_) - 1])));
 }
 
 // ---- About ---------------------------------------------------------------------------
@@ -660,25 +448,25 @@ void TWendmarkMainForm::PageChanged(int index)
 
 void TWendmarkMainForm::AboutTabSheetShow()
 {
-    AboutFrame = 0;
+    aboutFrame_ = 0;
     AboutTimer->start();
 }
 
 void TWendmarkMainForm::AboutTabSheetHide()
 {
-    AboutFrame = 0;
+    aboutFrame_ = 0;
     AboutTimer->stop();
 }
 
 void TWendmarkMainForm::DrawAboutPicture()
 {
     aboutPicture_.fill(Qt::transparent);
-    DrawFrame(Strips.AboutRunnerStrip, aboutPicture_, 0, 0, AboutFrame);
+    DrawFrame(Strips.AboutRunnerStrip, aboutPicture_, 0, 0, aboutFrame_);
     MashimaroImage->setPixmap(QPixmap::fromImage(aboutPicture_));
 }
 
 void TWendmarkMainForm::AboutTimerTimer()
 {
     DrawAboutPicture();
-    AboutFrame = AboutFrame + 1 > 3 ? 0 : AboutFrame + 1;
+    aboutFrame_ = aboutFrame_ + 1 >= Strips.AboutRunnerStrip.Frames.size() ? 0 : aboutFrame_ + 1;
 }

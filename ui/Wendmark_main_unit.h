@@ -44,21 +44,23 @@ public:
     // Where messages go; the window's own boxes unless a test puts a recorder here.
     void SetUserMessages(UserMessages *messages) { Messages = messages; }
 
-    // Program state, open to the tests that drive the window.
+    // What only the window changes, open to read.
+    std::int32_t ClickMode() const { return clickMode_; }
+    int WallTextureIndex() const { return wallTextureIndex_; }
+    int PathwayTextureIndex() const { return pathwayTextureIndex_; }
+    int PendingWallTextureIndex() const { return pendingWallTextureIndex_; }
+    int PendingPathwayTextureIndex() const { return pendingPathwayTextureIndex_; }
+    int AboutFrame() const { return aboutFrame_; }
+    const QString &ProductVersionText() const { return productVersionText_; }
+    const QString &BuildTargetText() const { return buildTargetText_; }
+
+    // Program state that tests also set up directly, as a load would.
     MazeGrid Maze;
     PathSearch Search;
     PathBuffer Path;
     RunnerState Runner;
     MazePicture Picture;
     SpriteStrips Strips;
-    std::int32_t ClickMode = ModeMapEditor;
-    int WallTextureIndex = 0;
-    int PathwayTextureIndex = 0;
-    int PendingWallTextureIndex = 0;
-    int PendingPathwayTextureIndex = 0;
-    int AboutFrame = 0;
-    QString ProductVersionText;
-    QString BuildTargetText;
 
     // Controls, named as the user knows them.
     QTabWidget *MazePageControl = nullptr;
@@ -156,8 +158,18 @@ private:
     void SetMapCursor(Qt::CursorShape shape);
     void RefreshMazeMapImage();
     void PageChanged(int index);
-    bool ReadMazeFile(const QString &fileName);
-    void WriteMazeFile(const QString &chosen);
+    void ShowTextureInUse();
+    void UpdatePreviewNames();
+    void CloseIfAskedDuringFileWork();
+
+    std::int32_t clickMode_ = ModeMapEditor;
+    int wallTextureIndex_ = 0;
+    int pathwayTextureIndex_ = 0;
+    int pendingWallTextureIndex_ = 0;
+    int pendingPathwayTextureIndex_ = 0;
+    int aboutFrame_ = 0;
+    QString productVersionText_;
+    QString buildTargetText_;
 
     MessageBoxMessages boxMessages_{this};
     UserMessages *Messages = &boxMessages_;
@@ -166,6 +178,8 @@ private:
     QImage aboutPicture_;
     int currentPage_ = 0;
     bool sizedToDesign_ = false;
+    // A close asked for while a file was being read or written waits for it to stop.
+    bool closeAfterFileWork_ = false;
 };
 
 // "Maze TXT Files|*.txt;|..." pairs as Qt's "Maze TXT Files (*.txt)" filters, each once.
