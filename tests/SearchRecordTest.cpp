@@ -1,0 +1,292 @@
+#include "PathSearch.h"
+#include "SearchRecord.h"
+#include "TestSupport.h"
+
+#include <QPoint>
+#include <QTest>
+
+#include <random>
+
+namespace {
+
+const QStringList DirectionNames = {"left", "up", "right", "down"};
+const QStringList RefusalNames = {"wall", "blocked", "visited", "outside"};
+
+QString CellText(CellXY cell)
+{
+    return QString("(%1,%2)").arg(cell.x).arg(cell.y);
+}
+
+QString CutsText(const SearchRecord &record, const SearchEvent &pass)
+{
+    QStringList cuts;
+    for (std::int32_t c = pass.cutFirst; c < pass.cutFirst + pass.cutCount; ++c) {
+        const LoopCut &cut = record.cuts[static_cast<std::size_t>(c)];
+        cuts << QString("%1:%2").arg(cut.position).arg(CellText(cut.cell));
+    }
+    return cuts.isEmpty() ? QString("none") : cuts.join(' ');
+}
+
+QString EventText(const SearchRecord &record, const SearchEvent &event)
+{
+    switch (event.kind) {
+    case SearchEventKind::Start:
+        return "start " + CellText(event.cell);
+    case SearchEventKind::Enter:
+        return QString("enter %1 d%2 %3")
+            .arg(CellText(event.cell))
+            .arg(event.depth)
+            .arg(DirectionNames[event.direction]);
+    case SearchEventKind::Refuse:
+        return QString("refuse %1 %2")
+            .arg(DirectionNames[event.direction], RefusalNames[static_cast<int>(event.reason)]);
+    case SearchEventKind::Backtrack:
+        return QString("backtrack %1 -> %2").arg(CellText(event.cell), CellText(event.parent));
+    case SearchEventKind::Reached:
+        return QString("reached %1 d%2").arg(CellText(event.cell)).arg(event.depth);
+    case SearchEventKind::CapacityStop:
+        return QString("capacity %1 d%2").arg(CellText(event.cell)).arg(event.depth);
+    case SearchEventKind::NoRoute:
+        return "no route";
+    case SearchEventKind::LoopPass:
+        return QString("pass %1 cut %2").arg(event.pass).arg(CutsText(record, event));
+    }
+    return "?";
+}
+
+QString RecordText(const SearchRecord &record)
+{
+    QStringList events;
+    for (const SearchEvent &event : record.events)
+        events << EventText(record, event);
+    return events.join(" | ");
+}
+
+// As MazeFromRows, and 'x' for -1, a code a file may hold.
+MazeGrid Maze(const QStringList &rows)
+{
+    QStringList plain = rows;
+    for (QString &row : plain)
+        row.replace('x', '.');
+    MazeGrid grid = MazeFromRows(plain);
+    for (std::int32_t y = 0; y < grid.MazeSizeY; ++y) {
+        for (std::int32_t x = 0; x < grid.MazeSizeX; ++x) {
+            if (rows[y][x] == 'x')
+                grid.MazeCells(x, y) = CellVisited;
+        }
+    }
+    return grid;
+}
+
+PathSearch SearchBetween(QPoint start, QPoint goal, bool apriori, bool eliminate)
+{
+    PathSearch search;
+    search.StartX = start.x();
+    search.StartY = start.y();
+    search.GoalX = goal.x();
+    search.GoalY = goal.y();
+    search.UseApriori = apriori;
+    search.EliminateLoops = eliminate;
+    return search;
+}
+
+struct Recorded {
+    PathBuffer path;
+    RecordingMessages messages;
+    SearchRecord record;
+};
+
+void Record(Recorded &run, const QStringList &maze, QPoint start, QPoint goal, bool apriori, bool eliminate)
+{
+    MazeGrid grid = Maze(maze);
+    PathSearch search = SearchBetween(start, goal, apriori, eliminate);
+    FindPath(grid, search, run.path, run.messages, &run.record);
+}
+
+struct RandomMaze {
+    MazeGrid grid;
+    QPoint start;
+    QPoint goal;
+};
+
+// Sizes up to a little beyond the search window, so starts and goals fall outside it too.
+const std::vector<RandomMaze> &RandomMazes()
+{
+    static const std::vector<RandomMaze> mazes = [] {
+        std::mt19937 random(1971);
+        const std::array<std::int32_t, 14> codes = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, CellVisited};
+        std::vector<RandomMaze> made(300);
+        for (RandomMaze &maze : made) {
+            maze.grid.MazeSizeX = 1 + static_cast<std::int32_t>(random() % 24);
+            maze.grid.MazeSizeY = 1 + static_cast<std::int32_t>(random() % 16);
+            maze.grid.NewMaze();
+            for (std::int32_t y = 0; y < maze.grid.MazeSizeY; ++y) {
+                for (std::int32_t x = 0; x < maze.grid.MazeSizeX; ++x)
+                    maze.grid.MazeCells(x, y) = codes[random() % codes.size()];
+            }
+            const auto cellIn = [&] {
+                return QPoint(static_cast<int>(random() % static_cast<std::uint32_t>(maze.grid.MazeSizeX)),
+                              static_cast<int>(random() % static_cast<std::uint32_t>(maze.grid.MazeSizeY)));
+            };
+            maze.start = cellIn();
+            maze.goal = cellIn();
+        }
+        return made;
+    }();
+    return mazes;
+}
+
+// Everything a search leaves behind that the program reads.
+struct Outcome {
+    std::vector<std::int32_t> pathX;
+    std::vector<std::int32_t> pathY;
+    std::int32_t pathLength = 0;
+    std::int32_t pathPos = 0;
+    decltype(MazeGrid::SearchCells) searchCells{};
+    bool found = false;
+    std::vector<std::string> shown;
+    int terminateRequests = 0;
+
+    friend bool operator==(const Outcome &, const Outcome &) = default;
+};
+
+Outcome SearchOutcome(const MazeGrid &grid, const PathSearch &search, const PathBuffer &path,
+                      const RecordingMessages &messages)
+{
+    return {path.PathX,       path.PathY,        path.PathLength, path.PathPos,
+            grid.SearchCells, search.PathFound,  messages.shown,  messages.terminateRequests};
+}
+
+void AddSettingColumns()
+{
+    QTest::addColumn<bool>("apriori");
+    QTest::addColumn<bool>("eliminate");
+}
+
+void AddSettingRows()
+{
+    QTest::newRow("plain order, loops kept") << false << false;
+    QTest::newRow("plain order, loops cut") << false << true;
+    QTest::newRow("apriori, loops kept") << true << false;
+    QTest::newRow("apriori, loops cut") << true << true;
+}
+
+} // namespace
+
+class SearchRecordTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void record_data()
+    {
+        QTest::addColumn<QStringList>("maze");
+        QTest::addColumn<QPoint>("start");
+        QTest::addColumn<QPoint>("goal");
+        QTest::addColumn<bool>("apriori");
+        QTest::addColumn<bool>("eliminate");
+        QTest::addColumn<QString>("events");
+
+        // The window is wider than the maze: column 3 is outside all the same.
+        QTest::newRow("every refusal, dead ends, no route")
+            << QStringList{"...", ".x#", "2.."} << QPoint(0, 0) << QPoint(2, 2) << false << true
+            << "start (0,0) | refuse left outside | refuse up outside | enter (1,0) d1 right"
+               " | refuse left visited | refuse up outside | enter (2,0) d2 right"
+               " | refuse left visited | refuse up outside | refuse right outside | refuse down wall"
+               " | backtrack (2,0) -> (1,0) | refuse down blocked | backtrack (1,0) -> (0,0)"
+               " | enter (0,1) d1 down | refuse left outside | refuse up visited | refuse right blocked"
+               " | refuse down blocked | backtrack (0,1) -> (0,0) | no route";
+        QTest::newRow("a dead end, then the destination")
+            << QStringList{"...", ".#."} << QPoint(1, 0) << QPoint(2, 1) << false << false
+            << "start (1,0) | enter (0,0) d1 left | refuse left outside | refuse up outside | refuse right visited"
+               " | enter (0,1) d2 down | refuse left outside | refuse up visited | refuse right wall"
+               " | refuse down outside | backtrack (0,1) -> (0,0) | backtrack (0,0) -> (1,0) | refuse up outside"
+               " | enter (2,0) d1 right | refuse left visited | refuse up outside | refuse right outside"
+               " | enter (2,1) d2 down | reached (2,1) d2";
+        QTest::newRow("apriori order: directions as moved")
+            << QStringList{"...", "...", "..."} << QPoint(0, 0) << QPoint(2, 2) << true << false
+            << "start (0,0) | enter (0,1) d1 down | enter (1,1) d2 right | enter (1,2) d3 down"
+               " | enter (2,2) d4 right | reached (2,2) d4";
+        QTest::newRow("two passes cut, the third cuts nothing")
+            << QStringList{"..#", "#.#", "...", "..."} << QPoint(0, 0) << QPoint(2, 2) << false << true
+            << "start (0,0) | refuse left outside | refuse up outside | enter (1,0) d1 right"
+               " | refuse left visited | refuse up outside | refuse right wall | enter (1,1) d2 down"
+               " | refuse left wall | refuse up visited | refuse right wall | enter (1,2) d3 down"
+               " | enter (0,2) d4 left | refuse left outside | refuse up wall | refuse right visited"
+               " | enter (0,3) d5 down | refuse left outside | refuse up visited | enter (1,3) d6 right"
+               " | refuse left visited | refuse up visited | enter (2,3) d7 right | refuse left visited"
+               " | enter (2,2) d8 up | reached (2,2) d8"
+               " | pass 1 cut 4:(0,2) 5:(0,3) | pass 2 cut 4:(1,3) 5:(2,3) | pass 3 cut none";
+        QTest::newRow("start is the destination")
+            << QStringList{"...", "...", "..."} << QPoint(1, 1) << QPoint(1, 1) << true << true
+            << "start (1,1) | reached (1,1) d0 | pass 1 cut none";
+    }
+
+    void record()
+    {
+        QFETCH(QStringList, maze);
+        QFETCH(QPoint, start);
+        QFETCH(QPoint, goal);
+        QFETCH(bool, apriori);
+        QFETCH(bool, eliminate);
+        Recorded run;
+        Record(run, maze, start, goal, apriori, eliminate);
+        QTEST(RecordText(run.record), "events");
+    }
+
+    // As in PathSearchTest: a step one past the capacity is entered but not searched from.
+    void theCapacityStop()
+    {
+        MazeGrid grid = MazeFromRows({"...."});
+        PathSearch search = SearchBetween({0, 0}, {3, 0}, false, false);
+        PathBuffer path;
+        path.PathPos = MaxPathPos;
+        grid.SearchCells[0][0] = CellVisited;
+        RecordingMessages messages;
+        SearchRecord record;
+
+        SearchFrom(grid, search, path, messages, 0, 0, &record);
+
+        QCOMPARE(RecordText(record), QString("refuse left outside | refuse up outside | enter (1,0) d16383 right"
+                                             " | capacity (1,0) d16383 | backtrack (1,0) -> (0,0)"
+                                             " | refuse down outside"));
+        QCOMPARE(messages.terminateRequests, 1);
+    }
+
+    void recordingChangesNothing_data()
+    {
+        AddSettingColumns();
+        AddSettingRows();
+    }
+
+    void recordingChangesNothing()
+    {
+        QFETCH(bool, apriori);
+        QFETCH(bool, eliminate);
+        // One of each, reused, as the window does: stale entries must not matter either.
+        PathBuffer plainPath;
+        PathBuffer recordedPath;
+        SearchRecord record;
+        record.Clear();
+        const SearchEvent *const events = record.events.data();
+        const LoopCut *const cuts = record.cuts.data();
+        for (std::size_t i = 0; i < RandomMazes().size(); ++i) {
+            const RandomMaze &maze = RandomMazes()[i];
+            MazeGrid plainGrid = maze.grid;
+            MazeGrid recordedGrid = maze.grid;
+            PathSearch plain = SearchBetween(maze.start, maze.goal, apriori, eliminate);
+            PathSearch recorded = plain;
+            RecordingMessages plainMessages;
+            RecordingMessages recordedMessages;
+            FindPath(plainGrid, plain, plainPath, plainMessages);
+            FindPath(recordedGrid, recorded, recordedPath, recordedMessages, &record);
+            QVERIFY2(SearchOutcome(recordedGrid, recorded, recordedPath, recordedMessages)
+                         == SearchOutcome(plainGrid, plain, plainPath, plainMessages),
+                     qPrintable(QString("random maze %1").arg(i)));
+        }
+        QCOMPARE(record.events.data(), events);
+        QCOMPARE(record.cuts.data(), cuts);
+    }
+};
+
+QTEST_APPLESS_MAIN(SearchRecordTest)
+#include "SearchRecordTest.moc"
