@@ -1,4 +1,5 @@
 #include "PathSearch.h"
+#include "SearchFigures.h"
 #include "SearchRecord.h"
 #include "TestSupport.h"
 
@@ -11,6 +12,11 @@ namespace {
 
 const QStringList DirectionNames = {"left", "up", "right", "down"};
 const QStringList RefusalNames = {"wall", "blocked", "visited", "outside"};
+
+// Dead ends, a loop cut in the first pass, a second pass that cuts nothing.
+const QStringList ReplayMaze = {".#..", "....", "#..#"};
+const QPoint ReplayStart(2, 0);
+const QPoint ReplayGoal(1, 2);
 
 QString CellText(CellXY cell)
 {
@@ -285,6 +291,61 @@ private slots:
         }
         QCOMPARE(record.events.data(), events);
         QCOMPARE(record.cuts.data(), cuts);
+    }
+
+    void figures_data()
+    {
+        QTest::addColumn<QStringList>("maze");
+        QTest::addColumn<QPoint>("start");
+        QTest::addColumn<QPoint>("goal");
+        QTest::addColumn<bool>("eliminate");
+        QTest::addColumn<QList<int>>("figures");
+        // entered, dead ends, deepest, found, route length, route before elimination
+        QTest::newRow("loops cut") << ReplayMaze << ReplayStart << ReplayGoal << true << QList<int>{8, 2, 6, 1, 3, 5};
+        QTest::newRow("loops kept") << ReplayMaze << ReplayStart << ReplayGoal << false
+                                    << QList<int>{8, 2, 6, 1, 5, 5};
+        QTest::newRow("no route") << QStringList{"...", ".x#", "2.."} << QPoint(0, 0) << QPoint(2, 2) << true
+                                  << QList<int>{4, 3, 2, 0, 0, 0};
+    }
+
+    void figures()
+    {
+        QFETCH(QStringList, maze);
+        QFETCH(QPoint, start);
+        QFETCH(QPoint, goal);
+        QFETCH(bool, eliminate);
+        Recorded run;
+        Record(run, maze, start, goal, false, eliminate);
+        const SearchFigures f = FiguresOf(run.record);
+        const QList<int> figures = {f.entered, f.deadEnds, f.deepest, f.found, f.routeLength, f.routeBeforeElimination};
+        QTEST(figures, "figures");
+    }
+
+    void figuresAddUp_data()
+    {
+        AddSettingColumns();
+        AddSettingRows();
+    }
+
+    // Every cell entered is on the route found or was left for good.
+    void figuresAddUp()
+    {
+        QFETCH(bool, apriori);
+        QFETCH(bool, eliminate);
+        Recorded run;
+        for (std::size_t i = 0; i < RandomMazes().size(); ++i) {
+            const RandomMaze &maze = RandomMazes()[i];
+            MazeGrid grid = maze.grid;
+            PathSearch search = SearchBetween(maze.start, maze.goal, apriori, eliminate);
+            FindPath(grid, search, run.path, run.messages, &run.record);
+            const SearchFigures f = FiguresOf(run.record);
+            const QByteArray where = QString("random maze %1").arg(i).toLatin1();
+            QVERIFY2(f.found == search.PathFound, where.constData());
+            QVERIFY2(f.entered == 1 + f.deadEnds + f.routeBeforeElimination, where.constData());
+            QVERIFY2(f.routeLength == (search.PathFound ? run.path.PathLength : 0), where.constData());
+            QVERIFY2(eliminate || f.routeLength == f.routeBeforeElimination, where.constData());
+            QVERIFY2(f.deepest >= f.routeBeforeElimination, where.constData());
+        }
     }
 };
 
