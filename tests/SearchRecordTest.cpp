@@ -1,6 +1,7 @@
 #include "PathSearch.h"
 #include "SearchFigures.h"
 #include "SearchRecord.h"
+#include "SearchReplay.h"
 #include "TestSupport.h"
 
 #include <QPoint>
@@ -66,6 +67,34 @@ QString RecordText(const SearchRecord &record)
     for (const SearchEvent &event : record.events)
         events << EventText(record, event);
     return events.join(" | ");
+}
+
+QString StepText(const SearchRecord &record, const ReplayStep &step)
+{
+    QStringList refused;
+    for (std::int32_t i = step.refusedFirst; i < step.refusedFirst + step.refusedCount; ++i) {
+        const SearchEvent &refusal = record.events[static_cast<std::size_t>(i)];
+        refused << DirectionNames[refusal.direction] + ' ' + RefusalNames[static_cast<int>(refusal.reason)];
+    }
+    const QString text = EventText(record, step.event);
+    return refused.isEmpty() ? text : text + "; refused " + refused.join(", ");
+}
+
+// One letter a cell for the part of the picture the maze covers: R route, D dead end, C cut,
+// '.' none; the outlined cell in lower case, 'o' when it has no tint.
+QStringList TintRows(const ReplayTints &tints, const MazeGrid &grid)
+{
+    QStringList rows;
+    for (std::int32_t y = 0; y < std::min(grid.MazeSizeY, PictureRows); ++y) {
+        QString row;
+        for (std::int32_t x = 0; x < std::min(grid.MazeSizeX, PictureColumns); ++x) {
+            const QChar letter = QString(".RDC")[static_cast<int>(tints.tints[x][y])];
+            const bool outlined = tints.outlined == CellXY{x, y};
+            row += !outlined ? letter : letter == '.' ? QChar('o') : letter.toLower();
+        }
+        rows << row;
+    }
+    return rows;
 }
 
 // As MazeFromRows, and 'x' for -1, a code a file may hold.
@@ -256,6 +285,8 @@ private slots:
                                              " | capacity (1,0) d16383 | backtrack (1,0) -> (0,0)"
                                              " | refuse down outside"));
         QCOMPARE(messages.terminateRequests, 1);
+        const std::vector<ReplayStep> steps = ReplayStepsOf(record);
+        QCOMPARE(TintsAfterSteps(record, steps, 2).outlined, std::optional<CellXY>(CellXY{1, 0}));
     }
 
     void recordingChangesNothing_data()
@@ -346,6 +377,124 @@ private slots:
             QVERIFY2(eliminate || f.routeLength == f.routeBeforeElimination, where.constData());
             QVERIFY2(f.deepest >= f.routeBeforeElimination, where.constData());
         }
+    }
+
+    void replaySteps()
+    {
+        Recorded run;
+        Record(run, ReplayMaze, ReplayStart, ReplayGoal, false, true);
+        QStringList steps;
+        for (const ReplayStep &step : ReplayStepsOf(run.record))
+            steps << StepText(run.record, step);
+        const QStringList expected = {
+            "start (2,0)",
+            "enter (3,0) d1 right; refused left wall, up outside",
+            "enter (3,1) d2 down; refused left visited, up outside, right outside",
+            "enter (2,1) d3 left",
+            "enter (1,1) d4 left",
+            "enter (0,1) d5 left",
+            "enter (0,0) d6 up; refused left outside",
+            "backtrack (0,0) -> (0,1); refused left outside, up outside, right wall, down visited",
+            "backtrack (0,1) -> (1,1); refused right visited, down wall",
+            "enter (1,2) d5 down; refused up wall, right visited",
+            "reached (1,2) d5",
+            "pass 1 cut 1:(3,0) 2:(3,1)",
+            "pass 2 cut none",
+        };
+        QCOMPARE(steps, expected);
+    }
+
+    void everyRefusalBelongsToOneStep_data()
+    {
+        AddSettingColumns();
+        AddSettingRows();
+    }
+
+    // The refusals before a step are the tries from the cell the search stands on, so never
+    // more than four, and none is left after the last step.
+    void everyRefusalBelongsToOneStep()
+    {
+        QFETCH(bool, apriori);
+        QFETCH(bool, eliminate);
+        Recorded run;
+        for (std::size_t i = 0; i < RandomMazes().size(); ++i) {
+            const RandomMaze &maze = RandomMazes()[i];
+            MazeGrid grid = maze.grid;
+            PathSearch search = SearchBetween(maze.start, maze.goal, apriori, eliminate);
+            FindPath(grid, search, run.path, run.messages, &run.record);
+            std::size_t refusals = 0;
+            for (const ReplayStep &step : ReplayStepsOf(run.record)) {
+                const CellXY stood = step.event.kind == SearchEventKind::Enter ? step.event.parent : step.event.cell;
+                std::array<bool, 4> tried{};
+                for (std::int32_t e = step.refusedFirst; e < step.refusedFirst + step.refusedCount; ++e) {
+                    const SearchEvent &refusal = run.record.events[static_cast<std::size_t>(e)];
+                    QVERIFY(refusal.kind == SearchEventKind::Refuse);
+                    QVERIFY(refusal.cell == stood);
+                    QVERIFY(!tried[refusal.direction]);
+                    tried[refusal.direction] = true;
+                }
+                QVERIFY(step.refusedCount <= 4);
+                refusals += static_cast<std::size_t>(step.refusedCount);
+            }
+            const auto recorded = std::count_if(run.record.events.begin(), run.record.events.end(),
+                                                [](const SearchEvent &e) { return e.kind == SearchEventKind::Refuse; });
+            QCOMPARE(refusals, static_cast<std::size_t>(recorded));
+        }
+    }
+
+    void tints_data()
+    {
+        QTest::addColumn<QStringList>("maze");
+        QTest::addColumn<QPoint>("start");
+        QTest::addColumn<QPoint>("goal");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QStringList>("tints");
+
+        const auto replay = [](const char *name, int steps, const QStringList &tints) {
+            QTest::newRow(name) << ReplayMaze << ReplayStart << ReplayGoal << steps << tints;
+        };
+        replay("before the first step", 0, {"....", "....", "...."});
+        replay("the start", 1, {"..r.", "....", "...."});
+        replay("deepest, in the corner", 7, {"r.RR", "RRRR", "...."});
+        replay("two dead ends, backed up", 9, {"D.RR", "DrRR", "...."});
+        replay("the destination", 11, {"D.RR", "DRRR", ".r.."});
+        replay("a pass: cut, nothing outlined", 12, {"D.RC", "DRRC", ".R.."});
+        replay("the pass that cuts nothing", 13, {"D.RC", "DRRC", ".R.."});
+        // Column 21 is in the picture, not in the search window; column 22 is in neither.
+        QTest::newRow("a start beside the window") << QStringList{QString(23, '.')} << QPoint(21, 0) << QPoint(0, 0)
+                                                   << 2 << QStringList{QString(20, '.') + "rR"};
+        QTest::newRow("a start off the picture") << QStringList{QString(24, '.')} << QPoint(22, 0) << QPoint(0, 0)
+                                                 << 2 << QStringList{QString(22, '.')};
+    }
+
+    void tints()
+    {
+        QFETCH(QStringList, maze);
+        QFETCH(QPoint, start);
+        QFETCH(QPoint, goal);
+        QFETCH(int, steps);
+        Recorded run;
+        Record(run, maze, start, goal, false, true);
+        const std::vector<ReplayStep> replay = ReplayStepsOf(run.record);
+        const ReplayTints tints = TintsAfterSteps(run.record, replay, static_cast<std::size_t>(steps));
+        QTEST(TintRows(tints, Maze(maze)), "tints");
+        // Nothing beyond the maze is tinted.
+        ReplayTints inside = tints;
+        for (std::int32_t x = 0; x < std::min(Maze(maze).MazeSizeX, PictureColumns); ++x) {
+            for (std::int32_t y = 0; y < std::min(Maze(maze).MazeSizeY, PictureRows); ++y)
+                inside.tints[x][y] = CellTint::None;
+        }
+        QVERIFY(inside.tints == ReplayTints{}.tints);
+    }
+
+    void tintsCompareAsTheyLook()
+    {
+        Recorded run;
+        Record(run, ReplayMaze, ReplayStart, ReplayGoal, false, true);
+        const std::vector<ReplayStep> steps = ReplayStepsOf(run.record);
+        QVERIFY(TintsAfterSteps(run.record, steps, 13) == TintsAfterSteps(run.record, steps, 12));
+        QVERIFY(!(TintsAfterSteps(run.record, steps, 12) == TintsAfterSteps(run.record, steps, 11)));
+        QVERIFY(!(TintsAfterSteps(run.record, steps, 8) == TintsAfterSteps(run.record, steps, 9)));
     }
 };
 
