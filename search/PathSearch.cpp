@@ -32,7 +32,7 @@ bool IsEnterable(const MazeGrid &grid, std::int32_t x, std::int32_t y)
 // Told from the maze itself: SearchCells reads walls outside the maze and may hold -1 from a file.
 Refusal RefusalOf(const MazeGrid &grid, std::int32_t x, std::int32_t y)
 {
-    if (!IsInSearchWindow(x, y) || !grid.Contains(x, y))
+    if (!IsInSearchWindow(x, y) || x >= grid.MazeSizeX || y >= grid.MazeSizeY)
         return Refusal::Outside;
     const std::int32_t code = grid.MazeCells(x, y);
     if (code == CellWall)
@@ -122,12 +122,17 @@ void OrderDirections(const PathSearch &search, std::int32_t x, std::int32_t y, s
     }
 }
 
-void SearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages, std::int32_t x,
+namespace {
+
+// Built twice: without recording it is the search as it was, untouched by the checks for a
+// record (those cost a fifth of the time on an open window).
+template <bool Recording>
+void SearchCell(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages, std::int32_t x,
                 std::int32_t y, SearchRecord *record)
 {
     if (x == search.GoalX && y == search.GoalY) {
         search.PathFound = true;
-        if (record != nullptr)
+        if constexpr (Recording)
             record->AddReached({x, y}, path.PathPos);
         return;
     }
@@ -140,7 +145,7 @@ void SearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessag
         const std::int32_t nx = x + ordX[k];
         const std::int32_t ny = y + ordY[k];
         if (!IsEnterable(grid, nx, ny)) {
-            if (record != nullptr)
+            if constexpr (Recording)
                 record->AddRefusal({x, y}, DirectionOf(ordX[k], ordY[k]), RefusalOf(grid, nx, ny));
             continue;
         }
@@ -153,20 +158,31 @@ void SearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessag
         path.PathX[path.PathPos] = nx;
         path.PathY[path.PathPos] = ny;
         grid.SearchCells[nx][ny] = CellVisited;
-        if (record != nullptr) {
+        if constexpr (Recording) {
             record->AddEnter({nx, ny}, {x, y}, DirectionOf(ordX[k], ordY[k]), path.PathPos);
             if (full)
                 record->AddCapacityStop({nx, ny}, {x, y}, path.PathPos);
         }
         // The last entry of the arrays is taken: going deeper would write past them.
         if (!full)
-            SearchFrom(grid, search, path, messages, nx, ny, record);
+            SearchCell<Recording>(grid, search, path, messages, nx, ny, record);
         if (!search.PathFound) {
-            if (record != nullptr)
+            if constexpr (Recording)
                 record->AddBacktrack({nx, ny}, {x, y}, path.PathPos);
             --path.PathPos;
         }
     }
+}
+
+} // namespace
+
+void SearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages, std::int32_t x,
+                std::int32_t y, SearchRecord *record)
+{
+    if (record != nullptr)
+        SearchCell<true>(grid, search, path, messages, x, y, record);
+    else
+        SearchCell<false>(grid, search, path, messages, x, y, nullptr);
 }
 
 void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages, SearchRecord *record)

@@ -68,13 +68,37 @@ struct SearchRecord {
     void Clear();
 
     void AddStart(CellXY cell);
-    void AddEnter(CellXY cell, CellXY parent, std::size_t direction, std::int32_t depth);
-    void AddRefusal(CellXY from, std::size_t direction, Refusal reason);
-    void AddBacktrack(CellXY cell, CellXY parent, std::int32_t depth);
+    // These three come with every try of the search: inline, so recording stays cheap.
+    void AddEnter(CellXY cell, CellXY parent, std::size_t direction, std::int32_t depth)
+    {
+        Add(SearchEventKind::Enter, cell, parent, depth).direction = static_cast<std::uint8_t>(direction);
+    }
+    void AddRefusal(CellXY from, std::size_t direction, Refusal reason)
+    {
+        SearchEvent &event = Add(SearchEventKind::Refuse, from, from, 0);
+        event.direction = static_cast<std::uint8_t>(direction);
+        event.reason = reason;
+    }
+    void AddBacktrack(CellXY cell, CellXY parent, std::int32_t depth)
+    {
+        Add(SearchEventKind::Backtrack, cell, parent, depth);
+    }
     void AddReached(CellXY cell, std::int32_t depth);
     void AddCapacityStop(CellXY cell, CellXY parent, std::int32_t depth);
     void AddNoRoute(CellXY start);
     // Opens a pass; the cuts added after it belong to it.
     void AddLoopPass(std::int32_t pass);
     void AddCut(std::int32_t position, CellXY cell);
+
+private:
+    // Filled in place: an event built on the stack and then copied in stalled every store.
+    SearchEvent &Add(SearchEventKind kind, CellXY cell, CellXY parent, std::int32_t depth)
+    {
+        SearchEvent &event = events.emplace_back();
+        event.kind = kind;
+        event.cell = cell;
+        event.parent = parent;
+        event.depth = depth;
+        return event;
+    }
 };
