@@ -21,7 +21,7 @@ public:
 // grown cell by cell towards more work. Loop elimination dominates: it scans the rest of the
 // route from every cell, so a long route without shortcuts costs the square of its length.
 // The single-cell corridors on the left force a route of over 160 steps in either order; the
-// open part on the right adds detours nested so that three passes each scan it whole.
+// open area on the right adds detours nested so that three passes each scan it whole.
 constexpr std::array<const char *, MaxSearchY + 1> WorstMaze = {
     ".#...#...#.......#...",
     ".#.#.#.#.#.#.......#.",

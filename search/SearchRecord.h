@@ -40,7 +40,8 @@ struct SearchEvent {
     CellXY cell;
     // Enter, Backtrack, CapacityStop: the cell one step nearer the start; otherwise cell.
     CellXY parent;
-    // The route position of cell (PathPos). LoopPass: 0.
+    // Start, Enter, Backtrack, Reached, CapacityStop: the route position of cell (PathPos);
+    // otherwise 0.
     std::int32_t depth = 0;
     // LoopPass: the pass, counted from 1, and its cuts: cuts[cutFirst, cutFirst + cutCount).
     std::int32_t pass = 0;

@@ -80,7 +80,7 @@ QString StepText(const SearchRecord &record, const ReplayStep &step)
     return refused.isEmpty() ? text : text + "; refused " + refused.join(", ");
 }
 
-// One letter a cell for the part of the picture the maze covers: R route, D dead end, C cut,
+// One letter for each picture cell the maze covers: R route, D dead end, C cut,
 // '.' none; the outlined cell in lower case, 'o' when it has no tint.
 QStringList TintRows(const ReplayTints &tints, const MazeGrid &grid)
 {
