@@ -1,5 +1,7 @@
 #include "PathSearch.h"
 
+#include "SearchRecord.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -27,6 +29,25 @@ bool IsEnterable(const MazeGrid &grid, std::int32_t x, std::int32_t y)
            && grid.SearchCells[x][y] == CellPathway;
 }
 
+// Told from the maze itself: SearchCells reads walls outside the maze and may hold -1 from a file.
+Refusal RefusalOf(const MazeGrid &grid, std::int32_t x, std::int32_t y)
+{
+    if (!IsInSearchWindow(x, y) || x >= grid.MazeSizeX || y >= grid.MazeSizeY)
+        return Refusal::Outside;
+    const std::int32_t code = grid.MazeCells(x, y);
+    if (code == CellWall)
+        return Refusal::Wall;
+    return code == CellPathway ? Refusal::Visited : Refusal::Blocked;
+}
+
+std::size_t DirectionOf(std::int32_t dx, std::int32_t dy)
+{
+    std::size_t d = 0;
+    while (d + 1 < DirX.size() && !(DirX[d] == dx && DirY[d] == dy))
+        ++d;
+    return d;
+}
+
 bool IsDirectNeighbour(std::int32_t ax, std::int32_t ay, std::int32_t bx, std::int32_t by)
 {
     for (std::size_t d = 0; d < DirX.size(); ++d) {
@@ -36,8 +57,15 @@ bool IsDirectNeighbour(std::int32_t ax, std::int32_t ay, std::int32_t bx, std::i
     return false;
 }
 
+// Route positions [first, end) as they stand before the pass rewrites the route.
+void RecordCuts(SearchRecord &record, const PathBuffer &path, std::int32_t first, std::int32_t end)
+{
+    for (std::int32_t cut = first; cut < end; ++cut)
+        record.AddCut(cut, {path.PathX[cut], path.PathY[cut]});
+}
+
 // One pass of loop elimination; returns the new PathLength.
-std::int32_t RemoveLoopsPass(PathBuffer &path)
+std::int32_t RemoveLoopsPass(PathBuffer &path, SearchRecord *record)
 {
     std::int32_t i = 0;
     std::int32_t kept = 0;
@@ -52,6 +80,8 @@ std::int32_t RemoveLoopsPass(PathBuffer &path)
                 break;
             }
         }
+        if (record != nullptr)
+            RecordCuts(*record, path, i + 1, next);
         i = next;
     }
     const std::int32_t length = kept - 1;
@@ -92,11 +122,18 @@ void OrderDirections(const PathSearch &search, std::int32_t x, std::int32_t y, s
     }
 }
 
-void SearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages, std::int32_t x,
-                std::int32_t y)
+namespace {
+
+// Built twice: without recording it is the search as it was, untouched by the checks for a
+// record (those cost a fifth of the time on an open window).
+template <bool Recording>
+void SearchCell(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages, std::int32_t x,
+                std::int32_t y, SearchRecord *record)
 {
     if (x == search.GoalX && y == search.GoalY) {
         search.PathFound = true;
+        if constexpr (Recording)
+            record->AddReached({x, y}, path.PathPos);
         return;
     }
     std::array<std::int32_t, 4> ordX = DirX;
@@ -107,8 +144,11 @@ void SearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessag
     for (std::size_t k = 0; k < ordX.size() && !search.PathFound; ++k) {
         const std::int32_t nx = x + ordX[k];
         const std::int32_t ny = y + ordY[k];
-        if (!IsEnterable(grid, nx, ny))
+        if (!IsEnterable(grid, nx, ny)) {
+            if constexpr (Recording)
+                record->AddRefusal({x, y}, DirectionOf(ordX[k], ordY[k]), RefusalOf(grid, nx, ny));
             continue;
+        }
         ++path.PathPos;
         const bool full = path.PathPos > MaxPathPos;
         if (full) {
@@ -118,15 +158,34 @@ void SearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessag
         path.PathX[path.PathPos] = nx;
         path.PathY[path.PathPos] = ny;
         grid.SearchCells[nx][ny] = CellVisited;
+        if constexpr (Recording) {
+            record->AddEnter({nx, ny}, {x, y}, DirectionOf(ordX[k], ordY[k]), path.PathPos);
+            if (full)
+                record->AddCapacityStop({nx, ny}, {x, y}, path.PathPos);
+        }
         // The last entry of the arrays is taken: going deeper would write past them.
         if (!full)
-            SearchFrom(grid, search, path, messages, nx, ny);
-        if (!search.PathFound)
+            SearchCell<Recording>(grid, search, path, messages, nx, ny, record);
+        if (!search.PathFound) {
+            if constexpr (Recording)
+                record->AddBacktrack({nx, ny}, {x, y}, path.PathPos);
             --path.PathPos;
+        }
     }
 }
 
-void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages)
+} // namespace
+
+void SearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages, std::int32_t x,
+                std::int32_t y, SearchRecord *record)
+{
+    if (record != nullptr)
+        SearchCell<true>(grid, search, path, messages, x, y, record);
+    else
+        SearchCell<false>(grid, search, path, messages, x, y, nullptr);
+}
+
+void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages, SearchRecord *record)
 {
     FillSearchCells(grid);
     search.PathFound = false;
@@ -135,25 +194,33 @@ void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages
     path.PathY[0] = search.StartY;
     if (IsInSearchWindow(search.StartX, search.StartY))
         grid.SearchCells[search.StartX][search.StartY] = CellVisited;
+    if (record != nullptr) {
+        record->Clear();
+        record->AddStart({search.StartX, search.StartY});
+    }
 
-    SearchFrom(grid, search, path, messages, search.StartX, search.StartY);
+    SearchFrom(grid, search, path, messages, search.StartX, search.StartY, record);
     path.PathLength = path.PathPos;
 
     if (!search.PathFound) {
+        if (record != nullptr)
+            record->AddNoRoute({search.StartX, search.StartY});
         messages.ShowMessage(NoPathMessage);
     } else {
         if (search.EliminateLoops)
-            RemoveLoops(path);
+            RemoveLoops(path, record);
         messages.ShowMessage(PathLengthMessage + std::to_string(path.PathLength));
     }
     path.PathPos = 0;
 }
 
-void RemoveLoops(PathBuffer &path)
+void RemoveLoops(PathBuffer &path, SearchRecord *record)
 {
-    for (;;) {
+    for (std::int32_t pass = 1;; ++pass) {
         const std::int32_t oldLength = path.PathLength;
-        path.PathLength = RemoveLoopsPass(path);
+        if (record != nullptr)
+            record->AddLoopPass(pass);
+        path.PathLength = RemoveLoopsPass(path, record);
         if (path.PathLength == oldLength)
             return;
     }

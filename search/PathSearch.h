@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+struct SearchRecord;
+
 constexpr std::int32_t PathCapacity = 16384;
 // The deepest index a search may record; a step beyond it stops the program.
 constexpr std::int32_t MaxPathPos = PathCapacity - 2;
@@ -41,11 +43,15 @@ inline constexpr char MaxDoubleMessage[] = "Error: incorrect MaxDouble value";
 
 // Searches from the start to the goal depth-first, fills the route, shortens it when
 // EliminateLoops is set, and reports the length or that there is no route. Leaves PathPos 0.
-void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages);
+// Given a record, clears it and writes every event of the search into it; the search itself,
+// its route and its messages are the same with or without one.
+void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages,
+              SearchRecord *record = nullptr);
 
-// The recursive step of FindPath, exposed for tests that start it at a chosen depth.
+// The recursive step of FindPath, exposed for tests that start it at a chosen depth. (x, y)
+// is at depth PathPos; a record gets this step's events appended.
 void SearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages, std::int32_t x,
-                std::int32_t y);
+                std::int32_t y, SearchRecord *record = nullptr);
 
 // The four steps from (x, y) ordered by the distance of the neighbour to the goal, nearest
 // first; among equal distances the later direction of DirX/DirY comes first.
@@ -53,5 +59,5 @@ void OrderDirections(const PathSearch &search, std::int32_t x, std::int32_t y, s
                      std::array<std::int32_t, 4> &ordY, UserMessages &messages);
 
 // Cuts detours from the route: from each cell jumps to the first later cell that is its
-// direct neighbour, in passes until a pass shortens nothing.
-void RemoveLoops(PathBuffer &path);
+// direct neighbour, in passes until a pass shortens nothing. A record gets every pass.
+void RemoveLoops(PathBuffer &path, SearchRecord *record = nullptr);

@@ -1,0 +1,124 @@
+#include "MazeGrid.h"
+#include "PathSearch.h"
+#include "SearchRecord.h"
+#include "SearchReplay.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DiscardMessages : public UserMessages {
+public:
+    void ShowMessage(const std::string &) override {}
+    void RequestTerminate() override {}
+};
+
+// The costliest 21 x 14 maze found, from open fields, serpentines, combs and random mazes
+// grown cell by cell towards more work. Loop elimination dominates: it scans the rest of the
+// route from every cell, so a long route without shortcuts costs the square of its length.
+// The single-cell corridors on the left force a route of over 160 steps in either order; the
+// open area on the right adds detours nested so that three passes each scan it whole.
+constexpr std::array<const char *, MaxSearchY + 1> WorstMaze = {
+    ".#...#...#.......#...",
+    ".#.#.#.#.#.#.......#.",
+    ".#.#.#.#.#.#.#...#.#.",
+    ".#.#.#.#.#.#.......#.",
+    ".#.#.#.#.#.#.#.....#.",
+    ".#.#.#.#.#.#....#..#.",
+    ".#.#.#.#.#.#..#..#.#.",
+    ".#.#.#.#.#.#.#.....#.",
+    ".#.#.#.#.#.#.#..#.#..",
+    ".#.#.#.#.#.#..#....#.",
+    ".#.#.#.#.#..#..#.#.#.",
+    ".#.#.#.#.#.#..#.#..#.",
+    ".#.#.#.#.#.#.#..#.#..",
+    "...#...#...#......#.#",
+};
+
+struct BenchSearch {
+    MazeGrid grid;
+    PathSearch search;
+};
+
+BenchSearch WorstSearch(bool apriori)
+{
+    BenchSearch bench;
+    bench.grid.ResizeMaze(MaxSearchX + 1, MaxSearchY + 1);
+    for (std::int32_t y = 0; y <= MaxSearchY; ++y) {
+        for (std::int32_t x = 0; x <= MaxSearchX; ++x)
+            bench.grid.MazeCells(x, y) = WorstMaze[y][x] == '#' ? CellWall : CellPathway;
+    }
+    bench.search.GoalX = 19;
+    bench.search.GoalY = 13;
+    bench.search.UseApriori = apriori;
+    return bench;
+}
+
+// The longest record there can be: an open maze with the destination just beyond the search
+// window, so every window cell is entered, tried in all four directions and backed out of.
+BenchSearch LongestRecordSearch(bool apriori)
+{
+    BenchSearch bench;
+    bench.grid.NewMaze();
+    bench.search.GoalX = MaxSearchX + 1;
+    bench.search.GoalY = 0;
+    bench.search.UseApriori = apriori;
+    return bench;
+}
+
+void RunFindPath(benchmark::State &state, BenchSearch bench)
+{
+    const bool recording = state.range(1) != 0;
+    PathBuffer path;
+    DiscardMessages messages;
+    SearchRecord record;
+    SearchRecord *const into = recording ? &record : nullptr;
+    for (auto _ : state) {
+        FindPath(bench.grid, bench.search, path, messages, into);
+        benchmark::DoNotOptimize(path.PathLength);
+        benchmark::DoNotOptimize(record.events.data());
+    }
+    state.counters["pathLength"] = path.PathLength;
+    state.counters["events"] = static_cast<double>(record.events.size());
+}
+
+void FindPathWorst(benchmark::State &state)
+{
+    RunFindPath(state, WorstSearch(state.range(0) != 0));
+}
+BENCHMARK(FindPathWorst)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"apriori", "record"})->Unit(benchmark::kMicrosecond);
+
+// The most events for the least search: the recorder's share is largest here.
+void FindPathLongestRecord(benchmark::State &state)
+{
+    RunFindPath(state, LongestRecordSearch(state.range(0) != 0));
+}
+BENCHMARK(FindPathLongestRecord)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"apriori", "record"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Stepping back to the end of the longest record redraws from the first step.
+void TintsAfterLastStep(benchmark::State &state)
+{
+    BenchSearch bench = LongestRecordSearch(false);
+    PathBuffer path;
+    DiscardMessages messages;
+    SearchRecord record;
+    FindPath(bench.grid, bench.search, path, messages, &record);
+    const std::vector<ReplayStep> steps = ReplayStepsOf(record);
+    for (auto _ : state) {
+        ReplayTints tints = TintsAfterSteps(record, steps, steps.size());
+        benchmark::DoNotOptimize(tints);
+    }
+    state.counters["steps"] = static_cast<double>(steps.size());
+}
+BENCHMARK(TintsAfterLastStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

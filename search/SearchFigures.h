@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+struct SearchRecord;
+
+// What a search did, counted from its record.
+struct SearchFigures {
+    // The start and every cell stepped into.
+    std::int32_t entered = 0;
+    // Cells entered and then backtracked out of.
+    std::int32_t deadEnds = 0;
+    // The largest depth reached.
+    std::int32_t deepest = 0;
+    bool found = false;
+    // Steps of the route as reported, after loop elimination; 0 without a route.
+    std::int32_t routeLength = 0;
+    // Steps of the route the search found, before loop elimination; 0 without a route.
+    std::int32_t routeBeforeElimination = 0;
+
+    friend bool operator==(const SearchFigures &, const SearchFigures &) = default;
+};
+
+// With a route, entered == 1 + deadEnds + routeBeforeElimination: every cell entered is
+// either on the route found or was left for good.
+SearchFigures FiguresOf(const SearchRecord &record);
