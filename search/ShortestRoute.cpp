@@ -8,7 +8,7 @@ constexpr std::int32_t WindowColumns = MaxSearchX + 1;
 constexpr std::int32_t WindowCells = WindowColumns * (MaxSearchY + 1);
 constexpr std::int16_t Unreached = -1;
 // The parent of the start's neighbours: the start may lie outside the window, so it has no index.
-constexpr std::int16_t FromStart = WindowCells;
+constexpr auto FromStart = static_cast<std::int16_t>(WindowCells);
 
 std::int16_t WindowIndex(std::int32_t x, std::int32_t y)
 {
