@@ -10,8 +10,9 @@ build="$root/build-bench"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DWENDMARK_BUILD_BENCH=ON -DWENDMARK_BUILD_TESTS=OFF
 # Only the benchmarks and what they link: the tools and the tests are not measured.
-cmake --build "$build" --target MazeBench SearchBench SceneBench WindowBench -j2
+programs=(MazeBench SearchBench RouteBench SceneBench WindowBench)
+cmake --build "$build" --target "${programs[@]}" -j2
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-for program in MazeBench SearchBench SceneBench WindowBench; do
+for program in "${programs[@]}"; do
     "$build/bench/$program" "$@"
 done

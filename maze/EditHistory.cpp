@@ -1,0 +1,140 @@
+#include "EditHistory.h"
+
+#include <utility>
+
+namespace {
+
+std::size_t MazeBytes(const CellTable &maze)
+{
+    return static_cast<std::size_t>(maze.SizeX()) * static_cast<std::size_t>(maze.SizeY()) * sizeof(std::int32_t);
+}
+
+} // namespace
+
+void EditHistory::PushCellChanges(EditKind kind, std::vector<CellChange> changes)
+{
+    if (changes.empty())
+        return;
+    Step step;
+    step.kind = kind;
+    step.bytes = StepBytes + changes.size() * ChangeBytes;
+    step.changes = std::move(changes);
+    Push(std::move(step));
+}
+
+void EditHistory::PushMaze(EditKind kind, CellTable before)
+{
+    Step step;
+    step.kind = kind;
+    step.wholeMaze = true;
+    step.bytes = StepBytes + MazeBytes(before);
+    step.maze = std::move(before);
+    Push(std::move(step));
+}
+
+void EditHistory::ReplaceMaze(MazeGrid &grid, EditKind kind, CellTable next)
+{
+    std::swap(grid.MazeCells, next);
+    grid.MazeSizeX = grid.MazeCells.SizeX();
+    grid.MazeSizeY = grid.MazeCells.SizeY();
+    PushMaze(kind, std::move(next));
+}
+
+bool EditHistory::Undo(MazeGrid &grid)
+{
+    if (!CanUndo())
+        return false;
+    --undoCount_;
+    Exchange(grid, steps_[undoCount_], true);
+    Trim(0, 1);
+    return true;
+}
+
+bool EditHistory::Redo(MazeGrid &grid)
+{
+    if (!CanRedo())
+        return false;
+    Exchange(grid, steps_[undoCount_], false);
+    ++undoCount_;
+    Trim(1, 0);
+    return true;
+}
+
+std::optional<EditKind> EditHistory::UndoKind() const
+{
+    if (!CanUndo())
+        return std::nullopt;
+    return steps_[undoCount_ - 1].kind;
+}
+
+std::optional<EditKind> EditHistory::RedoKind() const
+{
+    if (!CanRedo())
+        return std::nullopt;
+    return steps_[undoCount_].kind;
+}
+
+void EditHistory::Clear()
+{
+    steps_.clear();
+    undoCount_ = 0;
+    bytes_ = 0;
+}
+
+void EditHistory::Push(Step step)
+{
+    while (CanRedo())
+        DropNewest();
+    bytes_ += step.bytes;
+    steps_.push_back(std::move(step));
+    ++undoCount_;
+    Trim(1, 0);
+}
+
+void EditHistory::Exchange(MazeGrid &grid, Step &step, bool undo)
+{
+    if (!step.wholeMaze) {
+        // A later whole-maze step may have left a smaller maze only if the history was
+        // bypassed; such cells are skipped rather than written out of range.
+        if (undo) {
+            for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) {
+                if (grid.Contains(change->x, change->y))
+                    grid.MazeCells(change->x, change->y) = change->before;
+            }
+        } else {
+            for (const CellChange &change : step.changes) {
+                if (grid.Contains(change.x, change.y))
+                    grid.MazeCells(change.x, change.y) = change.after;
+            }
+        }
+        return;
+    }
+    std::swap(grid.MazeCells, step.maze);
+    grid.MazeSizeX = grid.MazeCells.SizeX();
+    grid.MazeSizeY = grid.MazeCells.SizeY();
+    bytes_ -= step.bytes;
+    step.bytes = StepBytes + MazeBytes(step.maze);
+    bytes_ += step.bytes;
+}
+
+void EditHistory::Trim(std::size_t keepUndo, std::size_t keepRedo)
+{
+    const auto over = [this] { return steps_.size() > MaxSteps || bytes_ > MaxBytes; };
+    while (over() && undoCount_ > keepUndo)
+        DropOldest();
+    while (over() && steps_.size() - undoCount_ > keepRedo)
+        DropNewest();
+}
+
+void EditHistory::DropOldest()
+{
+    bytes_ -= steps_.front().bytes;
+    steps_.pop_front();
+    --undoCount_;
+}
+
+void EditHistory::DropNewest()
+{
+    bytes_ -= steps_.back().bytes;
+    steps_.pop_back();
+}
