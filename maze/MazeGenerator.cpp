@@ -13,9 +13,16 @@ namespace {
 // A room that waits to join Prim's tree; only ever seen while the maze is being grown.
 constexpr std::int32_t FrontierMark = 2;
 
-// The rooms of a maze, numbered row by row, and the cell codes that say which have been
-// carved into the tree: wall not yet, pathway already. Keeping that state in the grid itself
-// saves a table the size of the maze.
+// A room by its place among the rooms: cell (2i, 2j).
+struct Room {
+    std::int32_t i = 0;
+    std::int32_t j = 0;
+};
+
+// The rooms of a maze and the cell codes that say which have been carved into the tree: wall
+// not yet, pathway already. Keeping that state in the grid itself saves a table the size of
+// the maze. Rooms go by their coordinates, not a number: dividing a number back into them
+// on every step would cost more than the carving.
 class Rooms {
 public:
     explicit Rooms(CellTable &cells)
@@ -28,42 +35,31 @@ public:
     std::int32_t CountY() const { return countY_; }
     std::int32_t WindowX() const { return windowX_; }
     std::int32_t WindowY() const { return windowY_; }
-    std::uint32_t Count() const { return static_cast<std::uint32_t>(countX_) * static_cast<std::uint32_t>(countY_); }
+    std::size_t Count() const { return static_cast<std::size_t>(countX_) * static_cast<std::size_t>(countY_); }
 
-    std::uint32_t Index(std::int32_t i, std::int32_t j) const
-    {
-        return static_cast<std::uint32_t>(j) * static_cast<std::uint32_t>(countX_) + static_cast<std::uint32_t>(i);
-    }
-    std::int32_t I(std::uint32_t room) const { return static_cast<std::int32_t>(room % Width()); }
-    std::int32_t J(std::uint32_t room) const { return static_cast<std::int32_t>(room / Width()); }
-    bool InWindow(std::uint32_t room) const { return I(room) < windowX_ && J(room) < windowY_; }
-    std::int32_t &State(std::uint32_t room) { return cells_(2 * I(room), 2 * J(room)); }
+    bool InWindow(Room room) const { return room.i < windowX_ && room.j < windowY_; }
+    std::int32_t &State(Room room) { return cells_(2 * room.i, 2 * room.j); }
 
     // The rooms beside this one inside the maze; returns how many were written.
-    std::uint32_t Neighbours(std::uint32_t room, std::array<std::uint32_t, 4> &out) const
+    std::uint32_t Neighbours(Room room, std::array<Room, 4> &out) const
     {
-        const std::int32_t i = I(room);
-        const std::int32_t j = J(room);
         std::uint32_t count = 0;
         for (std::size_t d = 0; d < DirX.size(); ++d) {
-            const std::int32_t ni = i + DirX[d];
-            const std::int32_t nj = j + DirY[d];
-            if (ni >= 0 && nj >= 0 && ni < countX_ && nj < countY_)
-                out[count++] = Index(ni, nj);
+            const Room next{room.i + DirX[d], room.j + DirY[d]};
+            if (next.i >= 0 && next.j >= 0 && next.i < countX_ && next.j < countY_)
+                out[count++] = next;
         }
         return count;
     }
 
     // Opens the wall between two neighbouring rooms and takes `to` into the tree.
-    void Join(std::uint32_t from, std::uint32_t to)
+    void Join(Room from, Room to)
     {
-        cells_(I(from) + I(to), J(from) + J(to)) = CellPathway;
+        cells_(from.i + to.i, from.j + to.j) = CellPathway;
         State(to) = CellPathway;
     }
 
 private:
-    std::uint32_t Width() const { return static_cast<std::uint32_t>(countX_); }
-
     CellTable &cells_;
     std::int32_t countX_;
     std::int32_t countY_;
@@ -71,16 +67,23 @@ private:
     std::int32_t windowY_;
 };
 
-// The window's rooms that have a neighbour outside it: where the rest of the maze attaches.
-std::vector<std::uint32_t> WindowEdgeRooms(const Rooms &rooms)
+Room RandomWindowRoom(const Rooms &rooms, SplitMix64 &random)
 {
-    std::vector<std::uint32_t> edge;
-    std::array<std::uint32_t, 4> around{};
+    const auto i = static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(rooms.WindowX())));
+    const auto j = static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(rooms.WindowY())));
+    return {i, j};
+}
+
+// The window's rooms that have a neighbour outside it: where the rest of the maze attaches.
+std::vector<Room> WindowEdgeRooms(const Rooms &rooms)
+{
+    std::vector<Room> edge;
+    std::array<Room, 4> around{};
     for (std::int32_t j = 0; j < rooms.WindowY(); ++j) {
         for (std::int32_t i = 0; i < rooms.WindowX(); ++i) {
-            const std::uint32_t room = rooms.Index(i, j);
+            const Room room{i, j};
             const std::uint32_t count = rooms.Neighbours(room, around);
-            const auto outside = [&](std::uint32_t n) { return !rooms.InWindow(n); };
+            const auto outside = [&](Room n) { return !rooms.InWindow(n); };
             if (std::any_of(around.begin(), around.begin() + count, outside))
                 edge.push_back(room);
         }
@@ -90,12 +93,12 @@ std::vector<std::uint32_t> WindowEdgeRooms(const Rooms &rooms)
 
 // The recursive backtracker with its stack in a vector: from the room on top, carve into a
 // random uncarved neighbour, or step back when there is none.
-void CarveDepthFirst(Rooms &rooms, SplitMix64 &random, std::vector<std::uint32_t> &stack, bool windowOnly)
+void CarveDepthFirst(Rooms &rooms, SplitMix64 &random, std::vector<Room> &stack, bool windowOnly)
 {
-    std::array<std::uint32_t, 4> around{};
-    std::array<std::uint32_t, 4> open{};
+    std::array<Room, 4> around{};
+    std::array<Room, 4> open{};
     while (!stack.empty()) {
-        const std::uint32_t room = stack.back();
+        const Room room = stack.back();
         const std::uint32_t count = rooms.Neighbours(room, around);
         std::uint32_t openCount = 0;
         for (std::uint32_t k = 0; k < count; ++k) {
@@ -106,7 +109,7 @@ void CarveDepthFirst(Rooms &rooms, SplitMix64 &random, std::vector<std::uint32_t
             stack.pop_back();
             continue;
         }
-        const std::uint32_t next = open[RandomBelow(random, openCount)];
+        const Room next = open[RandomBelow(random, openCount)];
         rooms.Join(room, next);
         stack.push_back(next);
     }
@@ -116,9 +119,7 @@ void CarveDepthFirst(Rooms &rooms, SplitMix64 &random, std::vector<std::uint32_t
 // edge rooms.
 void DepthFirst(Rooms &rooms, SplitMix64 &random)
 {
-    const std::int32_t i = static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(rooms.WindowX())));
-    const std::int32_t j = static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(rooms.WindowY())));
-    std::vector<std::uint32_t> stack{rooms.Index(i, j)};
+    std::vector<Room> stack{RandomWindowRoom(rooms, random)};
     rooms.State(stack.back()) = CellPathway;
     CarveDepthFirst(rooms, random, stack, true);
 
@@ -129,9 +130,9 @@ void DepthFirst(Rooms &rooms, SplitMix64 &random)
     CarveDepthFirst(rooms, random, stack, false);
 }
 
-void AddToFrontier(Rooms &rooms, std::uint32_t room, std::vector<std::uint32_t> &frontier, bool windowOnly)
+void AddToFrontier(Rooms &rooms, Room room, std::vector<Room> &frontier, bool windowOnly)
 {
-    std::array<std::uint32_t, 4> around{};
+    std::array<Room, 4> around{};
     const std::uint32_t count = rooms.Neighbours(room, around);
     for (std::uint32_t k = 0; k < count; ++k) {
         if (rooms.State(around[k]) == CellWall && (!windowOnly || rooms.InWindow(around[k]))) {
@@ -142,13 +143,13 @@ void AddToFrontier(Rooms &rooms, std::uint32_t room, std::vector<std::uint32_t> 
 }
 
 // Randomized Prim: a random room of the frontier joins the tree through a random wall to it.
-void GrowPrim(Rooms &rooms, SplitMix64 &random, std::vector<std::uint32_t> &frontier, bool windowOnly)
+void GrowPrim(Rooms &rooms, SplitMix64 &random, std::vector<Room> &frontier, bool windowOnly)
 {
-    std::array<std::uint32_t, 4> around{};
-    std::array<std::uint32_t, 4> inTree{};
+    std::array<Room, 4> around{};
+    std::array<Room, 4> inTree{};
     while (!frontier.empty()) {
         const std::uint32_t pick = RandomBelow(random, static_cast<std::uint32_t>(frontier.size()));
-        const std::uint32_t room = frontier[pick];
+        const Room room = frontier[pick];
         frontier[pick] = frontier.back();
         frontier.pop_back();
         const std::uint32_t count = rooms.Neighbours(room, around);
@@ -164,15 +165,13 @@ void GrowPrim(Rooms &rooms, SplitMix64 &random, std::vector<std::uint32_t> &fron
 
 void Prim(Rooms &rooms, SplitMix64 &random)
 {
-    const std::int32_t i = static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(rooms.WindowX())));
-    const std::int32_t j = static_cast<std::int32_t>(RandomBelow(random, static_cast<std::uint32_t>(rooms.WindowY())));
-    const std::uint32_t first = rooms.Index(i, j);
+    const Room first = RandomWindowRoom(rooms, random);
     rooms.State(first) = CellPathway;
-    std::vector<std::uint32_t> frontier;
+    std::vector<Room> frontier;
     AddToFrontier(rooms, first, frontier, true);
     GrowPrim(rooms, random, frontier, true);
 
-    for (const std::uint32_t room : WindowEdgeRooms(rooms))
+    for (const Room room : WindowEdgeRooms(rooms))
         AddToFrontier(rooms, room, frontier, false);
     GrowPrim(rooms, random, frontier, false);
 }
@@ -268,7 +267,8 @@ void Division(CellTable &cells, const Rooms &rooms, SplitMix64 &random)
 }
 
 // Opens the given percentage of the walls left between two rooms, chosen by a partial
-// Fisher-Yates shuffle of their cell positions.
+// Fisher-Yates shuffle. Walls go by their cell number, four bytes each: there are about as
+// many as rooms, and only the opened ones need dividing back into a column and a row.
 void OpenWalls(CellTable &cells, const Rooms &rooms, SplitMix64 &random, std::int32_t percent)
 {
     if (percent == 0)
