@@ -10,8 +10,8 @@ build="$root/build-bench"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DWENDMARK_BUILD_BENCH=ON -DWENDMARK_BUILD_TESTS=OFF
 # Only the benchmarks and what they link: the tools and the tests are not measured.
-cmake --build "$build" --target MazeBench SceneBench WindowBench -j2
+cmake --build "$build" --target MazeBench GeneratorBench SceneBench WindowBench -j2
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-for program in MazeBench SceneBench WindowBench; do
+for program in MazeBench GeneratorBench SceneBench WindowBench; do
     "$build/bench/$program" "$@"
 done
