@@ -47,25 +47,32 @@ bool IsBetweenRooms(const MazeGrid &grid, int x, int y)
     return false;
 }
 
+// What is wrong with one cell of the room layout, or nullptr.
+const char *CellProblem(const MazeGrid &grid, int x, int y)
+{
+    const std::int32_t code = grid.MazeCells(x, y);
+    if (code != CellPathway && code != CellWall)
+        return "holds neither 0 nor 1";
+    if (IsRoom(x, y) && code != CellPathway)
+        return "is a room but wall";
+    if (x % 2 == 1 && y % 2 == 1 && code != CellWall)
+        return "has both coordinates odd but is open";
+    const bool lastOfEven = (x == grid.MazeSizeX - 1 && grid.MazeSizeX % 2 == 0)
+                            || (y == grid.MazeSizeY - 1 && grid.MazeSizeY % 2 == 0);
+    if (lastOfEven && code != CellWall)
+        return "is on the last line of an even size but open";
+    if (!IsRoom(x, y) && !IsBetweenRooms(grid, x, y) && code != CellWall)
+        return "lies between no two rooms but is open";
+    return nullptr;
+}
+
 // The first cell that breaks the room layout, or an empty text.
 QString LayoutProblem(const MazeGrid &grid)
 {
     for (int y = 0; y < grid.MazeSizeY; ++y) {
         for (int x = 0; x < grid.MazeSizeX; ++x) {
-            const std::int32_t code = grid.MazeCells(x, y);
-            const QString at = QString("(%1,%2) ").arg(x).arg(y);
-            if (code != CellPathway && code != CellWall)
-                return at + "holds " + QString::number(code);
-            if (IsRoom(x, y) && code != CellPathway)
-                return at + "is a room but wall";
-            if (x % 2 == 1 && y % 2 == 1 && code != CellWall)
-                return at + "has both coordinates odd but is open";
-            const bool lastOfEven = (x == grid.MazeSizeX - 1 && grid.MazeSizeX % 2 == 0)
-                                    || (y == grid.MazeSizeY - 1 && grid.MazeSizeY % 2 == 0);
-            if (lastOfEven && code != CellWall)
-                return at + "is on the last line of an even size but open";
-            if (!IsRoom(x, y) && !IsBetweenRooms(grid, x, y) && code != CellWall)
-                return at + "lies between no two rooms but is open";
+            if (const char *problem = CellProblem(grid, x, y))
+                return QString("(%1,%2) %3").arg(x).arg(y).arg(problem);
         }
     }
     return {};
@@ -198,7 +205,7 @@ private slots:
             settings.SizeY = sizeY;
             settings.Openings = openings;
             QVERIFY(GenerateMaze(reused, settings));
-            QCOMPARE(RowsOfMaze(reused), RowsOfMaze(grid));
+            QVERIFY(WriteMazeText(reused) == WriteMazeText(grid));
         }
     }
 
