@@ -1,5 +1,7 @@
 #include "MazePicture.h"
 
+#include "TintPainter.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -31,6 +33,31 @@ void CopyRect(const QImage &from, QImage &to, const QRect &rect)
     }
 }
 
+// Each 8-bit channel of x times alpha / 255, two channels at a time.
+std::uint32_t ByteMul(std::uint32_t x, std::uint32_t alpha)
+{
+    std::uint32_t redBlue = (x & 0xff00ff) * alpha;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    std::uint32_t alphaGreen = ((x >> 8) & 0xff00ff) * alpha;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+// Premultiplied source over an opaque picture, the part of `over` at `at` that falls in
+// `area`: for a cell's few hundred pixels far cheaper than starting a painter.
+void BlendOver(QImage &picture, const QImage &over, QPoint at, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto *to = reinterpret_cast<QRgb *>(picture.scanLine(y)) + area.left();
+        const auto *from = reinterpret_cast<const QRgb *>(over.constScanLine(y - at.y())) + (area.left() - at.x());
+        for (int x = 0; x < area.width(); ++x) {
+            const QRgb source = from[x];
+            if (source != 0)
+                to[x] = source + ByteMul(to[x], 255 - qAlpha(source));
+        }
+    }
+}
+
 } // namespace
 
 void MazePicture::InitBackground()
@@ -38,6 +65,10 @@ void MazePicture::InitBackground()
     BackgroundBitmap = NewPicture();
     BackgroundBitmap.fill(Qt::white);
     MazeBitmap = NewPicture();
+    tiles_ = NewPicture();
+    routes_ = QImage(MapWidthPx, MapHeightPx, QImage::Format_ARGB32_Premultiplied);
+    routes_.fill(Qt::transparent);
+    tints_ = {};
     displayed_ = NewPicture();
     WallTextureBitmap = QImage();
     PathwayTextureBitmap = QImage();
@@ -45,17 +76,18 @@ void MazePicture::InitBackground()
 
 void MazePicture::ApplyTextures(int wallTextureIndex, int pathwayTextureIndex)
 {
+    markedPathway_ = {};
     WallTextureBitmap = WallTile(wallTextureIndex).convertToFormat(QImage::Format_RGB32);
     PathwayTextureBitmap = PathwayTile(pathwayTextureIndex).convertToFormat(QImage::Format_RGB32);
 }
 
 void MazePicture::DrawMaze(const MazeGrid &grid)
 {
-    MazeBitmap = BackgroundBitmap.copy();
+    tiles_ = BackgroundBitmap.copy();
     // Only the cells that reach into the picture; the rest would be clipped away.
     const std::int32_t columns = std::min(grid.MazeSizeX, (MapWidthPx + CellSize - 1) / CellSize);
     const std::int32_t rows = std::min(grid.MazeSizeY, (MapHeightPx + CellSize - 1) / CellSize);
-    QPainter painter(&MazeBitmap);
+    QPainter painter(&tiles_);
     for (std::int32_t y = 0; y < rows; ++y) {
         for (std::int32_t x = 0; x < columns; ++x) {
             const QImage &tile = grid.MazeCells(x, y) == CellWall ? WallTextureBitmap : PathwayTextureBitmap;
@@ -64,7 +96,77 @@ void MazePicture::DrawMaze(const MazeGrid &grid)
         }
     }
     painter.end();
+    MazeBitmap = tiles_.copy();
+    routes_.fill(Qt::transparent);
+    routesDrawn_ = false;
+    tints_ = {};
     ShowWholeMazeBitmap();
+}
+
+bool MazePicture::ShowTints(const ReplayTints &tints)
+{
+    const ReplayTints old = std::exchange(tints_, tints);
+    bool underSprites = false;
+    for (std::int32_t x = 0; x < PictureColumns; ++x) {
+        // Most columns are as they were; a step changes a cell or two.
+        if (old.tints[x] == tints_.tints[x])
+            continue;
+        for (std::int32_t y = 0; y < PictureRows; ++y) {
+            if (old.tints[x][y] != tints_.tints[x][y])
+                underSprites |= RecomposeCell(x, y);
+        }
+    }
+    if (old.outlined != tints_.outlined) {
+        for (const std::optional<CellXY> &cell : {old.outlined, tints_.outlined}) {
+            if (cell && old.tints[cell->x][cell->y] == tints_.tints[cell->x][cell->y])
+                underSprites |= RecomposeCell(cell->x, cell->y);
+        }
+    }
+    return underSprites;
+}
+
+// The cell again from its layers: tile, mark, outline, routes. True when it was under a sprite,
+// which is gone from the displayed picture then.
+bool MazePicture::RecomposeCell(std::int32_t x, std::int32_t y)
+{
+    const CellXY corner = PixelOfCell(x, y);
+    const QRect cell(corner.x, corner.y, CellSize, CellSize);
+    const QRect shown = cell & MazeBitmap.rect();
+    const CellTint tint = tints_.tints[x][y];
+    const bool outlined = tints_.outlined == CellXY{x, y};
+    if (tint == CellTint::None && !outlined) {
+        CopyRect(tiles_, MazeBitmap, shown);
+    } else {
+        // The search enters pathway cells only, so a marked cell is a marked pathway tile.
+        const QImage &marked = MarkedPathway(tint, outlined);
+        for (int row = shown.top(); row <= shown.bottom(); ++row) {
+            std::memcpy(reinterpret_cast<QRgb *>(MazeBitmap.scanLine(row)) + shown.left(),
+                        reinterpret_cast<const QRgb *>(marked.constScanLine(row - cell.top())) + (shown.left() - cell.left()),
+                        static_cast<std::size_t>(shown.width()) * sizeof(QRgb));
+        }
+    }
+    if (routesDrawn_)
+        BlendOver(MazeBitmap, routes_, QPoint(0, 0), shown);
+    CopyRect(MazeBitmap, displayed_, shown);
+    changed_ += shown;
+    for (const QRect &sprite : std::as_const(spriteRects_)) {
+        if (sprite.intersects(shown))
+            return true;
+    }
+    return false;
+}
+
+const QImage &MazePicture::MarkedPathway(CellTint tint, bool outlined)
+{
+    QImage &marked = markedPathway_[static_cast<std::size_t>(tint)][outlined ? 1 : 0];
+    if (marked.isNull()) {
+        marked = PathwayTextureBitmap.convertToFormat(QImage::Format_RGB32);
+        const QRect cell(0, 0, CellSize, CellSize);
+        BlendOver(marked, TintOverlay(tint), QPoint(0, 0), cell);
+        if (outlined)
+            BlendOver(marked, OutlineOverlay(), QPoint(0, 0), cell);
+    }
+    return marked;
 }
 
 void MazePicture::ShowWholeMazeBitmap()
@@ -101,18 +203,28 @@ void MazePicture::DrawPath(const PathBuffer &path)
     constexpr int half = CellSize / 2;
     constexpr int startMarkerRadius = half / 2;
     constexpr int penWidth = 4;
+    // Into the picture, and the same into the routes' layer, which cells are composed from.
+    // Drawn aliased, the route's pixels are all opaque, so both give the same picture.
     QPainter painter(&MazeBitmap);
-    painter.setPen(QPen(RouteColor, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(RouteColor);
+    QPainter layer(&routes_);
     const QPoint start = CellCentre(path.PathX[0], path.PathY[0]);
-    painter.drawEllipse(start, startMarkerRadius, startMarkerRadius);
+    for (QPainter *on : {&painter, &layer}) {
+        on->setPen(QPen(RouteColor, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        on->setBrush(RouteColor);
+        on->drawEllipse(start, startMarkerRadius, startMarkerRadius);
+    }
     for (std::int32_t i = 0; i < path.PathLength; ++i) {
-        painter.drawLine(CellCentre(path.PathX[i], path.PathY[i]), CellCentre(path.PathX[i + 1], path.PathY[i + 1]));
+        const QPoint from = CellCentre(path.PathX[i], path.PathY[i]);
+        const QPoint to = CellCentre(path.PathX[i + 1], path.PathY[i + 1]);
+        painter.drawLine(from, to);
+        layer.drawLine(from, to);
         // Only the last of these shows; the cheap mode skips them.
         if (!RestoreOnlySprites)
             ShowWholeMazeBitmap();
     }
     painter.end();
+    layer.end();
+    routesDrawn_ = true;
     PathDrawn = true;
     if (path.PathLength > 0) {
         ShowWholeMazeBitmap();

@@ -3,21 +3,31 @@
 #include "ImageCatalogue.h"
 #include "MazeGrid.h"
 #include "PathSearch.h"
+#include "SearchReplay.h"
 
 #include <QImage>
+
+#include <array>
 #include <QList>
 #include <QRegion>
 
 // The maze as the user sees it: a composed picture (white background, one tile a cell, the
-// route once drawn) and the displayed copy that sprites are drawn on.
+// marks of a replayed search, the routes once drawn) and the displayed copy that sprites are
+// drawn on.
 class MazePicture {
 public:
     // Creates the white background and the empty pictures; call once.
     void InitBackground();
     // Takes the tiles of the chosen textures (1 to 9; anything else is choice 1). Does not redraw.
     void ApplyTextures(int wallTextureIndex, int pathwayTextureIndex);
-    // Recomposes the picture from the maze and shows it.
+    // Recomposes the picture from the maze and shows it; routes and marks are gone then.
     void DrawMaze(const MazeGrid &grid);
+    // Shows the marks of a replayed search, under the routes: only the cells whose marks
+    // differ from those shown are drawn again. True when one of them lay under a sprite: the
+    // sprites are to be drawn again then.
+    bool ShowTints(const ReplayTints &tints);
+    void ClearTints() { ShowTints({}); }
+    const ReplayTints &Tints() const { return tints_; }
     // Shows the composed picture again, wiping the sprites drawn since.
     void ShowMazeBitmap();
     // Draws one frame of a strip onto the displayed picture.
@@ -42,7 +52,17 @@ public:
 
 private:
     void ShowWholeMazeBitmap();
+    bool RecomposeCell(std::int32_t x, std::int32_t y);
+    const QImage &MarkedPathway(CellTint tint, bool outlined);
 
+    // The layers MazeBitmap is made of: the tiles as DrawMaze composed them, the marks, and the
+    // routes, drawn on transparency so a cell can be composed again from the three.
+    QImage tiles_;
+    ReplayTints tints_;
+    QImage routes_;
+    bool routesDrawn_ = false;
+    // The pathway tile with each mark on it, made when first needed.
+    std::array<std::array<QImage, 2>, 4> markedPathway_;
     QImage displayed_;
     // Where the displayed picture may differ from the composed one: sprites drawn since the
     // last full copy, and a start dot not shown yet.

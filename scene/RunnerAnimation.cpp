@@ -36,6 +36,12 @@ void PlaceGoal(RunnerState &runner, MazePicture &picture, const SpriteStrips &st
     picture.DrawSprite(strips.GoalStrip, runner.GoalPixelX, runner.GoalPixelY + GoalOffsetY, 0);
 }
 
+void DrawStandingSprites(const RunnerState &runner, MazePicture &picture, const SpriteStrips &strips)
+{
+    picture.DrawSprite(strips.RunnerStrip, runner.RunnerX, runner.RunnerY + RunnerOffsetY, 0);
+    picture.DrawSprite(strips.GoalStrip, runner.GoalPixelX, runner.GoalPixelY + GoalOffsetY, 0);
+}
+
 void StartRunner(RunnerState &runner, PathBuffer &path)
 {
     path.PathPos = 1;

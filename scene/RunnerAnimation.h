@@ -41,6 +41,10 @@ void PlaceRunner(RunnerState &runner, MazePicture &picture, const SpriteStrips &
 // The destination click: the marker stands on the cell, shown with its first frame.
 void PlaceGoal(RunnerState &runner, MazePicture &picture, const SpriteStrips &strips, CellXY cell);
 
+// The runner on the start and the marker on the destination, both standing still, as while a
+// search is replayed.
+void DrawStandingSprites(const RunnerState &runner, MazePicture &picture, const SpriteStrips &strips);
+
 // Places the runner on the first route cell, aimed at the second. A route of one cell
 // (start = destination, or no route) gives the runner nothing to walk: it arrives at once.
 void StartRunner(RunnerState &runner, PathBuffer &path);

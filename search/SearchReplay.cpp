@@ -43,31 +43,32 @@ std::vector<ReplayStep> ReplayStepsOf(const SearchRecord &record)
     return steps;
 }
 
+void AdvanceTints(ReplayTints &tints, const SearchRecord &record, const ReplayStep &step)
+{
+    const SearchEvent &event = step.event;
+    switch (event.kind) {
+    case SearchEventKind::Start:
+    case SearchEventKind::Enter:
+        Tint(tints, event.cell, CellTint::Route);
+        break;
+    case SearchEventKind::Backtrack:
+        Tint(tints, event.cell, CellTint::DeadEnd);
+        break;
+    case SearchEventKind::LoopPass:
+        for (std::int32_t c = event.cutFirst; c < event.cutFirst + event.cutCount; ++c)
+            Tint(tints, record.cuts[static_cast<std::size_t>(c)].cell, CellTint::Cut);
+        break;
+    default:
+        break;
+    }
+    const std::optional<CellXY> outlined = OutlinedAfter(event);
+    tints.outlined = outlined && IsInPicture(*outlined) ? outlined : std::nullopt;
+}
+
 ReplayTints TintsAfterSteps(const SearchRecord &record, const std::vector<ReplayStep> &steps, std::size_t k)
 {
     ReplayTints tints;
-    for (std::size_t s = 0; s < k; ++s) {
-        const SearchEvent &event = steps[s].event;
-        switch (event.kind) {
-        case SearchEventKind::Start:
-        case SearchEventKind::Enter:
-            Tint(tints, event.cell, CellTint::Route);
-            break;
-        case SearchEventKind::Backtrack:
-            Tint(tints, event.cell, CellTint::DeadEnd);
-            break;
-        case SearchEventKind::LoopPass:
-            for (std::int32_t c = event.cutFirst; c < event.cutFirst + event.cutCount; ++c)
-                Tint(tints, record.cuts[static_cast<std::size_t>(c)].cell, CellTint::Cut);
-            break;
-        default:
-            break;
-        }
-    }
-    if (k > 0) {
-        const std::optional<CellXY> outlined = OutlinedAfter(steps[k - 1].event);
-        if (outlined && IsInPicture(*outlined))
-            tints.outlined = outlined;
-    }
+    for (std::size_t s = 0; s < k; ++s)
+        AdvanceTints(tints, record, steps[s]);
     return tints;
 }

@@ -44,6 +44,10 @@ struct ReplayTints {
     friend bool operator==(const ReplayTints &, const ReplayTints &) = default;
 };
 
+// The picture one step further: `tints` after steps[0, k) become those after steps[0, k + 1)
+// when `step` is steps[k].
+void AdvanceTints(ReplayTints &tints, const SearchRecord &record, const ReplayStep &step);
+
 // The picture after steps[0, k), k <= steps.size(); the record is the one the steps came from.
 // Linear in k and cheap enough to recompute for every step back.
 ReplayTints TintsAfterSteps(const SearchRecord &record, const std::vector<ReplayStep> &steps, std::size_t k);
