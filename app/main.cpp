@@ -1,4 +1,5 @@
 #include "ImageTable.h"
+#include "Translations.h"
 #include "Wendmark_main_unit.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
 {
     // Qt 6 scales every window with the screen's pixel density by itself.
     QApplication app(argc, argv);
+    InstallTranslations(app, QLocale::system());
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationDisplayName(ApplicationTitle);
     QIcon icon;

@@ -13,7 +13,9 @@ install_missing() {
 }
 
 # What building and running the program needs.
-program_packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+# (qt6-tools-dev and qt6-l10n-tools make the translations, qt6-translations-l10n has Qt's own.)
+program_packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+    qt6-translations-l10n libgl-dev fonts-dejavu-core)
 # And what the tests, the fuzzer, the benchmarks and the Xvfb run need besides.
 test_packages=("${program_packages[@]}" libbenchmark-dev clang-14 libclang-rt-14-dev
     xvfb xauth imagemagick x11-utils xdotool)

@@ -7,6 +7,7 @@
 #include "MazeMapView.h"
 #include "MazeText.h"
 #include "PageGeometry.h"
+#include "StatusLine.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -59,6 +60,7 @@ TWendmarkMainForm::TWendmarkMainForm(QWidget *parent) : QMainWindow(parent)
     setObjectName("WendmarkMainForm");
     setWindowTitle(ApplicationTitle);
     CreateMenu();
+    CreateSearchMenu();
     MazePageControl = new QTabWidget(this);
     MazePageControl->setObjectName("MazePageControl");
     MazePageControl->setAccessibleName("Pages");
@@ -67,6 +69,7 @@ TWendmarkMainForm::TWendmarkMainForm(QWidget *parent) : QMainWindow(parent)
     CreateSettingsPage();
     CreateTexturesPage();
     CreateAboutPage();
+    CreateStatusBar();
     connect(MazePageControl, &QTabWidget::currentChanged, this, &TWendmarkMainForm::PageChanged);
 
     AnimationTimer = new QTimer(this);
@@ -206,20 +209,20 @@ void TWendmarkMainForm::RefreshMazeMapImage()
 
 void TWendmarkMainForm::MenuMapEditorClick()
 {
-    AnimationTimer->stop();
+    StopAnimation();
     MazePageControl->setCurrentWidget(MazeTabSheet);
     Picture.ShowMazeBitmap();
-    RefreshMazeMapImage();
+    ClearSearchMarks();
     SetClickMode(ModeMapEditor);
     SetMapCursor(Qt::PointingHandCursor);
 }
 
 void TWendmarkMainForm::MenuWendmarkClick()
 {
-    AnimationTimer->stop();
+    StopAnimation();
     MazePageControl->setCurrentWidget(MazeTabSheet);
     Picture.ShowMazeBitmap();
-    RefreshMazeMapImage();
+    ClearSearchMarks();
     Picture.PathDrawn = false;
     SetClickMode(ModeAwaitStart);
     ShowMessage("Please choose the starting position.");
@@ -232,6 +235,7 @@ void TWendmarkMainForm::MenuNewClick()
     Maze.NewMaze();
     Picture.DrawMaze(Maze);
     RefreshMazeMapImage();
+    SearchStatus->Show({}, false);
 }
 
 QFileDialog *TWendmarkMainForm::MazeOpenDialog()
@@ -268,11 +272,12 @@ void TWendmarkMainForm::MenuOpenClick()
     const QString fileName = dialog->selectedFiles().constFirst();
     if (!QFileInfo::exists(fileName))
         return;
-    AnimationTimer->stop();
+    StopAnimation();
     const bool loaded = ReadMazeFile(this, fileName, Maze, *Messages);
     if (loaded) {
         Picture.DrawMaze(Maze);
         RefreshMazeMapImage();
+        SearchStatus->Show({}, false);
         MenuWendmarkClick();
     }
     CloseIfAskedDuringFileWork();
@@ -338,14 +343,13 @@ void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModif
         SetMapCursor(Qt::ArrowCursor);
         PlaceGoal(Runner, Picture, Strips, cell);
         RefreshMazeMapImage();
-        FindPath(Maze, Search, Path, *Messages);
-        StartRunner(Runner, Path);
-        AnimationTimer->start();
+        RunSearch();
         return;
     case ModeMapEditor:
         Maze.ToggleCell(cell.x, cell.y);
         Picture.DrawMaze(Maze);
         RefreshMazeMapImage();
+        SearchStatus->Show({}, false);
         return;
     default:
         return;
@@ -354,6 +358,10 @@ void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModif
 
 void TWendmarkMainForm::AnimationTimerTimer()
 {
+    if (Playback.InProgress()) {
+        ReplayTick();
+        return;
+    }
     AnimationTick(Runner, Path, Picture, Strips);
     RefreshMazeMapImage();
 }
@@ -409,6 +417,14 @@ void TWendmarkMainForm::TexturesOKButtonClick()
     pathwayTextureIndex_ = pendingPathwayTextureIndex_;
     Picture.ApplyTextures(wallTextureIndex_, pathwayTextureIndex_);
     Picture.DrawMaze(Maze);
+    // A replay goes on over the new tiles; otherwise the marks are gone with the old ones.
+    if (Playback.InProgress()) {
+        Playback.ShowAgain(Picture);
+        DrawStandingSprites(Runner, Picture, Strips);
+        SearchStatus->ShowLegend(true, Picture.PathwayTextureBitmap);
+    } else {
+        SearchStatus->ShowLegend(false);
+    }
     RefreshMazeMapImage();
     ShowTextureInUse();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "HeldMessages.h"
 #include "ImageCatalogue.h"
 #include "MazeGrid.h"
 #include "MazePicture.h"
 #include "MessageBoxMessages.h"
 #include "PathSearch.h"
 #include "RunnerAnimation.h"
+#include "SearchPlayback.h"
+#include "SearchRecord.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -23,6 +26,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QTabWidget;
+class StatusLine;
 
 // What a click on the maze picture does.
 enum ClickModes : std::int32_t {
@@ -61,6 +65,9 @@ public:
     RunnerState Runner;
     MazePicture Picture;
     SpriteStrips Strips;
+    // What the last search did, step by step, and its playback on the picture.
+    SearchRecord LastSearch;
+    SearchPlayback Playback;
 
     // Controls, named as the user knows them.
     QTabWidget *MazePageControl = nullptr;
@@ -82,6 +89,12 @@ public:
     QAction *MenuProgramSettings = nullptr;
     QAction *MenuTextureSettings = nullptr;
     QAction *MenuAboutProgram = nullptr;
+    QAction *MenuShowSearch = nullptr;
+    QAction *MenuPauseContinue = nullptr;
+    QAction *MenuStep = nullptr;
+    QAction *MenuStepBack = nullptr;
+    QAction *MenuShowResult = nullptr;
+    StatusLine *SearchStatus = nullptr;
 
     QCheckBox *AprioriCheckBox = nullptr;
     QCheckBox *EliminatePathLoopsCheckBox = nullptr;
@@ -136,15 +149,24 @@ public slots:
     void AboutTabSheetHide();
     void AboutTimerTimer();
 
+    void MenuShowSearchClick();
+    void MenuPauseContinueClick();
+    void MenuStepClick();
+    void MenuStepBackClick();
+    void MenuShowResultClick();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
     void FormClose();
 
     void CreateMenu();
+    void CreateSearchMenu();
+    void CreateStatusBar();
     void CreateMazePage();
     void CreateSettingsPage();
     void CreateTexturesPage();
@@ -161,6 +183,19 @@ private:
     void ShowTextureInUse();
     void UpdatePreviewNames();
     void CloseIfAskedDuringFileWork();
+
+    void StopAnimation();
+    void RunSearch();
+    void ShowFigures();
+    void ClearSearchMarks();
+    void StartReplay();
+    void ReplayTick();
+    void ShowReplaySteps(std::size_t shown, bool announce);
+    void PauseReplay();
+    void FinishReplay();
+    void AbandonReplay();
+    void UpdateReplayActions();
+    bool HandleReplayKey(int key);
 
     std::int32_t clickMode_ = ModeMapEditor;
     int wallTextureIndex_ = 0;
@@ -180,6 +215,9 @@ private:
     bool sizedToDesign_ = false;
     // A close asked for while a file was being read or written waits for it to stop.
     bool closeAfterFileWork_ = false;
+    // The search's messages wait here while it is replayed.
+    HeldMessages heldMessages_;
+    bool replayPaused_ = false;
 };
 
 // "Maze TXT Files|*.txt;|..." pairs as Qt's "Maze TXT Files (*.txt)" filters, each once.

@@ -1,0 +1,125 @@
+#include "SearchNarration.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The translation context of the sentences.
+struct SearchNarration {
+    Q_DECLARE_TR_FUNCTIONS(SearchNarration)
+};
+
+QString Direction(std::uint8_t direction)
+{
+    switch (direction) {
+    case 0:
+        return SearchNarration::tr("left");
+    case 1:
+        return SearchNarration::tr("up");
+    case 2:
+        return SearchNarration::tr("right");
+    default:
+        return SearchNarration::tr("down");
+    }
+}
+
+// One phrase a direction and reason, whole, so a translation can word each its own way.
+QString RefusalPhrase(const SearchEvent &refusal)
+{
+    static const char *const phrases[4][4] = {
+        {QT_TRANSLATE_NOOP("SearchNarration", "left is a wall"),
+         QT_TRANSLATE_NOOP("SearchNarration", "left is blocked"),
+         QT_TRANSLATE_NOOP("SearchNarration", "left was visited"),
+         QT_TRANSLATE_NOOP("SearchNarration", "left is out of bounds")},
+        {QT_TRANSLATE_NOOP("SearchNarration", "up is a wall"), QT_TRANSLATE_NOOP("SearchNarration", "up is blocked"),
+         QT_TRANSLATE_NOOP("SearchNarration", "up was visited"),
+         QT_TRANSLATE_NOOP("SearchNarration", "up is out of bounds")},
+        {QT_TRANSLATE_NOOP("SearchNarration", "right is a wall"),
+         QT_TRANSLATE_NOOP("SearchNarration", "right is blocked"),
+         QT_TRANSLATE_NOOP("SearchNarration", "right was visited"),
+         QT_TRANSLATE_NOOP("SearchNarration", "right is out of bounds")},
+        {QT_TRANSLATE_NOOP("SearchNarration", "down is a wall"),
+         QT_TRANSLATE_NOOP("SearchNarration", "down is blocked"),
+         QT_TRANSLATE_NOOP("SearchNarration", "down was visited"),
+         QT_TRANSLATE_NOOP("SearchNarration", "down is out of bounds")},
+    };
+    return SearchNarration::tr(phrases[refusal.direction % 4][static_cast<int>(refusal.reason)]);
+}
+
+// "Left is a wall, up was visited": the refusals before a step, as one clause.
+QString Refusals(const SearchPlayback &playback, const ReplayStep &step)
+{
+    QStringList phrases;
+    for (std::int32_t r = step.refusedFirst; r < step.refusedFirst + step.refusedCount; ++r)
+        phrases << RefusalPhrase(playback.Record().events[static_cast<std::size_t>(r)]);
+    QString clause = phrases.join(SearchNarration::tr(", "));
+    if (!clause.isEmpty())
+        clause[0] = clause[0].toUpper();
+    return clause;
+}
+
+QString Number(std::int32_t n)
+{
+    return QString::number(n);
+}
+
+} // namespace
+
+QString StepSentence(const SearchPlayback &playback, std::size_t i)
+{
+    const ReplayStep &step = playback.Step(i);
+    const SearchEvent &event = step.event;
+    const QString number = QString::number(i + 1);
+    const QString refusals = Refusals(playback, step);
+    const QString column = Number(event.cell.x + 1);
+    const QString row = Number(event.cell.y + 1);
+    switch (event.kind) {
+    case SearchEventKind::Start:
+        return SearchNarration::tr("Step %1: the search starts at column %2, row %3.").arg(number, column, row);
+    case SearchEventKind::Enter: {
+        const QString from[] = {Number(event.parent.x + 1), Number(event.parent.y + 1), Number(event.depth - 1)};
+        if (refusals.isEmpty())
+            return SearchNarration::tr("Step %1: at column %2, row %3, depth %4. Going %5.")
+                .arg(number, from[0], from[1], from[2], Direction(event.direction));
+        return SearchNarration::tr("Step %1: at column %2, row %3, depth %4. %5; going %6.")
+            .arg(number, from[0], from[1], from[2], refusals, Direction(event.direction));
+    }
+    case SearchEventKind::Backtrack: {
+        const QString back[] = {Number(event.parent.x + 1), Number(event.parent.y + 1)};
+        if (refusals.isEmpty())
+            return SearchNarration::tr("Step %1: column %2, row %3 is a dead end; backing up to column %4, row %5.")
+                .arg(number, column, row, back[0], back[1]);
+        return SearchNarration::tr("Step %1: %2. Column %3, row %4 is a dead end; backing up to column %5, row %6.")
+            .arg(number, refusals, column, row, back[0], back[1]);
+    }
+    case SearchEventKind::Reached:
+        return SearchNarration::tr("Step %1: reached the destination at depth %2.").arg(number, Number(event.depth));
+    case SearchEventKind::CapacityStop:
+        return SearchNarration::tr("Step %1: the route is full at depth %2; the search goes no deeper.").arg(number, Number(event.depth));
+    case SearchEventKind::NoRoute:
+        if (refusals.isEmpty())
+            return SearchNarration::tr("Step %1: nothing is left to try; there is no route.").arg(number);
+        return SearchNarration::tr("Step %1: %2. Nothing is left to try; there is no route.").arg(number, refusals);
+    case SearchEventKind::LoopPass:
+        if (event.cutCount == 0)
+            return SearchNarration::tr("Loop elimination, pass %1: nothing is left to cut.").arg(event.pass);
+        return SearchNarration::tr("Loop elimination, pass %1: cut %n cell(s).", nullptr, event.cutCount).arg(event.pass);
+    case SearchEventKind::Refuse:
+        break;
+    }
+    return {};
+}
+
+QString FiguresSentence(const SearchFigures &figures)
+{
+    const QString entered = Number(figures.entered);
+    const QString deadEnds = Number(figures.deadEnds);
+    const QString deepest = Number(figures.deepest);
+    if (!figures.found)
+        return SearchNarration::tr("Entered %1, dead ends %2, deepest %3, no route.").arg(entered, deadEnds, deepest);
+    if (figures.routeBeforeElimination != figures.routeLength)
+        return SearchNarration::tr("Entered %1, dead ends %2, deepest %3, route %4 (%5 before loop elimination).")
+            .arg(entered, deadEnds, deepest, Number(figures.routeLength), Number(figures.routeBeforeElimination));
+    return SearchNarration::tr("Entered %1, dead ends %2, deepest %3, route %4.")
+        .arg(entered, deadEnds, deepest, Number(figures.routeLength));
+}

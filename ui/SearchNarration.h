@@ -1,0 +1,16 @@
+#pragma once
+
+#include "SearchFigures.h"
+#include "SearchPlayback.h"
+
+#include <QString>
+
+// The sentences the status bar speaks during and after a search, built from whole templates
+// so they translate. Columns and rows are counted from 1, as a person counts.
+
+// Step i of the playback, 0 to StepCount() - 1.
+QString StepSentence(const SearchPlayback &playback, std::size_t i);
+
+// What a search did: "Entered 74, dead ends 12, deepest 61, route 49 (61 before loop
+// elimination)."
+QString FiguresSentence(const SearchFigures &figures);

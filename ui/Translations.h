@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QLocale>
+
+class QCoreApplication;
+
+// Puts the program's texts, and Qt's own, in the language of the locale, where a translation
+// exists; anything else stays English. English itself needs its plural forms from a file.
+void InstallTranslations(QCoreApplication &application, const QLocale &locale);

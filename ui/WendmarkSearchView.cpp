@@ -1,0 +1,240 @@
+// The search made visible: the Search menu, the replay of a search on the maze picture, and
+// the status bar that narrates it and gives the figures.
+
+#include "MazeMapView.h"
+#include "SearchFigures.h"
+#include "SearchNarration.h"
+#include "StatusLine.h"
+#include "Wendmark_main_unit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+
+void TWendmarkMainForm::CreateSearchMenu()
+{
+    QMenu *search = new QMenu(tr("&Search"), this);
+    search->setObjectName("MenuSearch");
+    // Between Mode and Options.
+    menuBar()->insertMenu(menuBar()->actions().at(2), search);
+    MenuShowSearch = search->addAction(tr("Show the &search"), this, &TWendmarkMainForm::MenuShowSearchClick);
+    MenuShowSearch->setCheckable(true);
+    search->addSeparator();
+    // The keys work on the maze page while a replay runs; the menu only names them.
+    MenuPauseContinue = search->addAction(tr("&Pause") + "\t" + tr("Space"), this,
+                                          &TWendmarkMainForm::MenuPauseContinueClick);
+    MenuStep = search->addAction(tr("S&tep") + "\t" + tr("Right"), this, &TWendmarkMainForm::MenuStepClick);
+    MenuStepBack = search->addAction(tr("Step &back") + "\t" + tr("Left"), this, &TWendmarkMainForm::MenuStepBackClick);
+    MenuShowResult = search->addAction(tr("Show the &result") + "\t" + tr("End"), this,
+                                       &TWendmarkMainForm::MenuShowResultClick);
+    const std::pair<QAction *, const char *> names[] = {
+        {MenuShowSearch, "MenuShowSearch"}, {MenuPauseContinue, "MenuPauseContinue"}, {MenuStep, "MenuStep"},
+        {MenuStepBack, "MenuStepBack"},     {MenuShowResult, "MenuShowResult"},
+    };
+    for (const auto &[action, name] : names)
+        action->setObjectName(name);
+    UpdateReplayActions();
+}
+
+void TWendmarkMainForm::CreateStatusBar()
+{
+    SearchStatus = new StatusLine(this);
+    statusBar()->setObjectName("StatusBar");
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(SearchStatus, 1);
+    qApp->installEventFilter(this);
+}
+
+// ---- A search, shown or not ----------------------------------------------------------
+
+// The destination click's search: at once, or replayed first with its messages held back.
+void TWendmarkMainForm::RunSearch()
+{
+    if (MenuShowSearch->isChecked()) {
+        FindPath(Maze, Search, Path, heldMessages_, &LastSearch);
+        StartReplay();
+        return;
+    }
+    FindPath(Maze, Search, Path, *Messages, &LastSearch);
+    ShowFigures();
+    StartRunner(Runner, Path);
+    AnimationTimer->start();
+}
+
+void TWendmarkMainForm::ShowFigures()
+{
+    SearchStatus->Show(FiguresSentence(FiguresOf(LastSearch)), true);
+}
+
+void TWendmarkMainForm::ClearSearchMarks()
+{
+    Picture.ClearTints();
+    RefreshMazeMapImage();
+    SearchStatus->ShowLegend(false);
+}
+
+void TWendmarkMainForm::StopAnimation()
+{
+    AnimationTimer->stop();
+    AbandonReplay();
+}
+
+// ---- The replay ----------------------------------------------------------------------
+
+void TWendmarkMainForm::StartReplay()
+{
+    Playback.Begin(LastSearch);
+    replayPaused_ = false;
+    SearchStatus->Show(tr("Showing the search: %n step(s).", nullptr, int(Playback.StepCount())), true);
+    SearchStatus->ShowLegend(true, Picture.PathwayTextureBitmap);
+    UpdateReplayActions();
+    AnimationTimer->start();
+}
+
+void TWendmarkMainForm::ReplayTick()
+{
+    if (Playback.Shown() == Playback.StepCount())
+        FinishReplay();
+    else
+        ShowReplaySteps(Playback.Shown() + 1, false);
+}
+
+void TWendmarkMainForm::ShowReplaySteps(std::size_t shown, bool announce)
+{
+    // The sprites are drawn again only where a changed cell wiped them.
+    if (Playback.ShowSteps(shown, Picture)) {
+        Picture.ShowMazeBitmap();
+        DrawStandingSprites(Runner, Picture, Strips);
+    }
+    RefreshMazeMapImage();
+    const QString sentence = Playback.Shown() == 0 ? tr("Showing the search: %n step(s).", nullptr,
+                                                         int(Playback.StepCount()))
+                                                   : StepSentence(Playback, Playback.Shown() - 1);
+    if (announce)
+        SearchStatus->Show(sentence, true);
+    else
+        SearchStatus->ShowSoon(sentence);
+}
+
+void TWendmarkMainForm::PauseReplay()
+{
+    AnimationTimer->stop();
+    replayPaused_ = true;
+    UpdateReplayActions();
+}
+
+// The specified flow goes on: the messages, then the runner over the marked picture.
+void TWendmarkMainForm::FinishReplay()
+{
+    AnimationTimer->stop();
+    Playback.Finish();
+    replayPaused_ = false;
+    UpdateReplayActions();
+    ShowFigures();
+    heldMessages_.Release(*Messages);
+    StartRunner(Runner, Path);
+    AnimationTimer->start();
+}
+
+void TWendmarkMainForm::AbandonReplay()
+{
+    if (!Playback.InProgress())
+        return;
+    Playback.Finish();
+    heldMessages_.Drop();
+    replayPaused_ = false;
+    UpdateReplayActions();
+}
+
+void TWendmarkMainForm::UpdateReplayActions()
+{
+    const bool replaying = Playback.InProgress();
+    for (QAction *action : {MenuPauseContinue, MenuStep, MenuStepBack, MenuShowResult})
+        action->setEnabled(replaying);
+    MenuPauseContinue->setText((replayPaused_ ? tr("&Continue") : tr("&Pause")) + "\t" + tr("Space"));
+}
+
+void TWendmarkMainForm::MenuShowSearchClick()
+{
+    // Unchecked during a replay: the rest is not watched.
+    if (!MenuShowSearch->isChecked() && Playback.InProgress())
+        MenuShowResultClick();
+}
+
+void TWendmarkMainForm::MenuPauseContinueClick()
+{
+    if (!Playback.InProgress())
+        return;
+    if (replayPaused_) {
+        replayPaused_ = false;
+        UpdateReplayActions();
+        AnimationTimer->start();
+        return;
+    }
+    PauseReplay();
+    SearchStatus->Show(SearchStatus->Sentence(), true);
+}
+
+void TWendmarkMainForm::MenuStepClick()
+{
+    if (!Playback.InProgress())
+        return;
+    if (Playback.Shown() == Playback.StepCount()) {
+        FinishReplay();
+        return;
+    }
+    PauseReplay();
+    ShowReplaySteps(Playback.Shown() + 1, true);
+}
+
+void TWendmarkMainForm::MenuStepBackClick()
+{
+    if (!Playback.InProgress())
+        return;
+    PauseReplay();
+    ShowReplaySteps(Playback.Shown() > 1 ? Playback.Shown() - 1 : Playback.Shown(), true);
+}
+
+void TWendmarkMainForm::MenuShowResultClick()
+{
+    if (!Playback.InProgress())
+        return;
+    ShowReplaySteps(Playback.StepCount(), false);
+    FinishReplay();
+}
+
+// Space, Right, Left and End drive a replay on the maze page; otherwise they keep their
+// meaning.
+bool TWendmarkMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && Playback.InProgress() && !QApplication::activeModalWidget()
+        && MazePageControl->currentWidget() == MazeTabSheet && isActiveWindow()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier && HandleReplayKey(key->key()))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TWendmarkMainForm::HandleReplayKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Space:
+        MenuPauseContinueClick();
+        return true;
+    case Qt::Key_Right:
+        MenuStepClick();
+        return true;
+    case Qt::Key_Left:
+        MenuStepBackClick();
+        return true;
+    case Qt::Key_End:
+        MenuShowResultClick();
+        return true;
+    default:
+        return false;
+    }
+}
