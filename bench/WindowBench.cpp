@@ -116,6 +116,81 @@ void WalkingTickWithRepaint(benchmark::State &state)
 }
 BENCHMARK(WalkingTickWithRepaint)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A replay of the longest record the search window allows: every cell of an open maze
+// entered, tried and left, since the destination lies just beyond the window. Paused, so
+// the benchmark moves it itself.
+void StartLongestReplay(TWendmarkMainForm &window)
+{
+    window.MenuShowSearch->setChecked(true);
+    window.MenuWendmarkClick();
+    window.MazeMapImageMouseDown(Qt::LeftButton, {}, CellSize / 2, CellSize / 2);
+    window.MazeMapImageMouseDown(Qt::LeftButton, {}, (MaxSearchX + 1) * CellSize + CellSize / 2, CellSize / 2);
+    window.MenuPauseContinueClick();
+}
+
+// One replay tick, a step drawn and its change repainted, against a bare copy of the picture.
+void ReplayTickWithRepaint(benchmark::State &state)
+{
+    SilentMessages messages;
+    auto window = ShownWindow(messages);
+    StartLongestReplay(*window);
+    double tick = 0;
+    double copy = 0;
+    for (auto _ : state) {
+        tick = MedianNanoseconds(3000, [&] {
+            if (window->Playback.Shown() + 1 >= window->Playback.StepCount()) {
+                window->Playback.ShowSteps(1, window->Picture);
+                QCoreApplication::processEvents();
+            }
+            window->AnimationTimerTimer();
+            QCoreApplication::processEvents();
+            return true;
+        });
+        copy = MedianPictureMemcpyNanoseconds(3000);
+    }
+    state.counters["steps"] = static_cast<double>(window->Playback.StepCount());
+    state.counters["tick_median_ns"] = tick;
+    state.counters["memcpy_median_ns"] = copy;
+    state.counters["tick_per_memcpy"] = tick / copy;
+}
+BENCHMARK(ReplayTickWithRepaint)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Stepping back to every step of the longest record, and jumping from the first to the end,
+// each with its repaint: the slowest of them.
+void StepBackAndJump(benchmark::State &state)
+{
+    SilentMessages messages;
+    auto window = ShownWindow(messages);
+    StartLongestReplay(*window);
+    const std::size_t steps = window->Playback.StepCount();
+    double slowestBack = 0;
+    double slowestJump = 0;
+    for (auto _ : state) {
+        window->Playback.ShowSteps(steps, window->Picture);
+        QCoreApplication::processEvents();
+        for (std::size_t k = steps; k > 1; --k) {
+            QElapsedTimer clock;
+            clock.start();
+            window->MenuStepBackClick();
+            QCoreApplication::processEvents();
+            slowestBack = std::max(slowestBack, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        }
+        for (int jump = 0; jump < 20; ++jump) {
+            window->Playback.ShowSteps(1, window->Picture);
+            QCoreApplication::processEvents();
+            QElapsedTimer clock;
+            clock.start();
+            window->Playback.ShowSteps(steps, window->Picture);
+            window->MazeMapImage->repaint();
+            slowestJump = std::max(slowestJump, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        }
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["slowest_step_back_ms"] = slowestBack;
+    state.counters["slowest_jump_to_end_ms"] = slowestJump;
+}
+BENCHMARK(StepBackAndJump)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 int TicksInOneSecond(QTimer &timer)
 {
     int ticks = 0;

@@ -442,6 +442,25 @@ private slots:
         }
     }
 
+    // A step forward from what is shown gives the same picture as counting from the start.
+    void advancingStepByStepMatchesCountingFromTheStart()
+    {
+        Recorded run;
+        for (std::size_t i = 0; i < RandomMazes().size(); ++i) {
+            const RandomMaze &maze = RandomMazes()[i];
+            MazeGrid grid = maze.grid;
+            PathSearch search = SearchBetween(maze.start, maze.goal, i % 2 == 0, true);
+            FindPath(grid, search, run.path, run.messages, &run.record);
+            const std::vector<ReplayStep> steps = ReplayStepsOf(run.record);
+            ReplayTints advanced;
+            for (std::size_t k = 0; k < steps.size(); ++k) {
+                AdvanceTints(advanced, run.record, steps[k]);
+                QVERIFY2(advanced == TintsAfterSteps(run.record, steps, k + 1),
+                         qPrintable(QString("maze %1, step %2").arg(i).arg(k + 1)));
+            }
+        }
+    }
+
     void tints_data()
     {
         QTest::addColumn<QStringList>("maze");
