@@ -1,28 +1,10 @@
 #include "PathSearch.h"
+#include "RouteSupport.h"
 #include "TestSupport.h"
 
 #include <QTest>
 
 namespace {
-
-QString RouteText(const PathBuffer &path)
-{
-    QStringList cells;
-    for (int i = 0; i <= path.PathLength; ++i)
-        cells << QString("(%1,%2)").arg(path.PathX[i]).arg(path.PathY[i]);
-    return cells.join(' ');
-}
-
-void SetRoute(PathBuffer &path, const QString &route)
-{
-    const QStringList cells = route.split(' ');
-    for (int i = 0; i < cells.size(); ++i) {
-        const QStringList xy = cells[i].mid(1, cells[i].size() - 2).split(',');
-        path.PathX[i] = xy[0].toInt();
-        path.PathY[i] = xy[1].toInt();
-    }
-    path.PathLength = static_cast<int>(cells.size()) - 1;
-}
 
 struct SearchRun {
     PathBuffer path;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MazeMapView.h"
+#include "RouteSupport.h"
 #include "TestSupport.h"
 #include "Wendmark_main_unit.h"
 
@@ -57,13 +58,7 @@ struct ShownWindow {
     }
 
     // The route the last search found, "(x,y) (x,y) ...".
-    QString Route() const
-    {
-        QStringList cells;
-        for (int i = 0; i <= window.Path.PathLength; ++i)
-            cells << QString("(%1,%2)").arg(window.Path.PathX[i]).arg(window.Path.PathY[i]);
-        return cells.join(' ');
-    }
+    QString Route() const { return RouteText(window.Path); }
 
     QStringList Messages() const { return Shown(messages); }
 };
