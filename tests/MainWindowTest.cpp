@@ -38,29 +38,6 @@ const QString CorridorRoute = "(1,1) (1,2) (1,3) (2,3) (3,3) (3,2) (3,1) (4,1) (
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Red = qRgb(255, 0, 0);
 
-// The first cell whose picture is not its tile, "" when every cell of the maze is.
-QString WrongCell(const QImage &picture, const MazeGrid &grid, const QImage &wall, const QImage &pathway)
-{
-    const QImage wallTile = Rgb32(wall);
-    const QImage pathwayTile = Rgb32(pathway);
-    for (int y = 0; y < grid.MazeSizeY && y * CellSize < picture.height(); ++y) {
-        for (int x = 0; x < grid.MazeSizeX && x * CellSize < picture.width(); ++x) {
-            const bool isWall = grid.MazeCells(x, y) == CellWall;
-            // Cells on the right and bottom edges show only in part.
-            const QRect cell = QRect(x * CellSize, y * CellSize, CellSize, CellSize) & picture.rect();
-            const QImage &tile = isWall ? wallTile : pathwayTile;
-            if (Rgb32(picture.copy(cell)) != tile.copy(0, 0, cell.width(), cell.height()))
-                return QString("(%1,%2) should show the %3 tile").arg(x).arg(y).arg(isWall ? "wall" : "pathway");
-        }
-    }
-    return {};
-}
-
-QString WrongCell(const QImage &picture, const MazeGrid &grid)
-{
-    return WrongCell(picture, grid, WallTile(1), PathwayTile(1));
-}
-
 QByteArray MazeFile(const QStringList &rows)
 {
     QByteArray text = QByteArray::number(rows.first().size()) + ',' + QByteArray::number(rows.size()) + ",\r\n";

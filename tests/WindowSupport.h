@@ -9,7 +9,9 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSharedPointer>
+#include <QSize>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -71,6 +73,34 @@ inline QImage Rgb32(const QImage &image)
 inline QImage CellImage(const QImage &picture, int x, int y)
 {
     return Rgb32(picture.copy(x * CellSize, y * CellSize, CellSize, CellSize));
+}
+
+// The first cell whose picture is not its tile, "" when every cell that shows is. Cells on
+// the right and bottom edges show only in part; cells wholly outside the picture are not
+// looked at. Without tiles given, the first choices, which the window starts with.
+inline QString WrongCell(const QImage &picture, const MazeGrid &grid, const QImage &wall = WallTile(1),
+                         const QImage &pathway = PathwayTile(1))
+{
+    // A tile of another size would pass as its top-left corner.
+    for (const QImage *tile : {&wall, &pathway}) {
+        if (tile->size() != QSize(CellSize, CellSize))
+            return QString("a %1 tile of %2 x %3 pixels")
+                .arg(tile == &wall ? "wall" : "pathway")
+                .arg(tile->width())
+                .arg(tile->height());
+    }
+    const QImage wallTile = Rgb32(wall);
+    const QImage pathwayTile = Rgb32(pathway);
+    for (int y = 0; y < grid.MazeSizeY && y * CellSize < picture.height(); ++y) {
+        for (int x = 0; x < grid.MazeSizeX && x * CellSize < picture.width(); ++x) {
+            const bool isWall = grid.MazeCells(x, y) == CellWall;
+            const QRect cell = QRect(x * CellSize, y * CellSize, CellSize, CellSize) & picture.rect();
+            const QImage &tile = isWall ? wallTile : pathwayTile;
+            if (Rgb32(picture.copy(cell)) != tile.copy(0, 0, cell.width(), cell.height()))
+                return QString("(%1,%2) should show the %3 tile").arg(x).arg(y).arg(isWall ? "wall" : "pathway");
+        }
+    }
+    return {};
 }
 
 // What the maze widget shows on screen, painted the way Qt paints it.
