@@ -70,11 +70,6 @@ inline QImage Rgb32(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-inline QImage CellImage(const QImage &picture, int x, int y)
-{
-    return Rgb32(picture.copy(x * CellSize, y * CellSize, CellSize, CellSize));
-}
-
 // The first cell whose picture is not its tile, "" when every cell that shows is. Cells on
 // the right and bottom edges show only in part; cells wholly outside the picture are not
 // looked at. Without tiles given, the first choices, which the window starts with.
