@@ -2,6 +2,7 @@
 #include "WindowSupport.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -37,29 +38,6 @@ const QString CorridorRoute = "(1,1) (1,2) (1,3) (2,3) (3,3) (3,2) (3,1) (4,1) (
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Red = qRgb(255, 0, 0);
-
-// The first cell whose picture is not its tile, "" when every cell of the maze is.
-QString WrongCell(const QImage &picture, const MazeGrid &grid, const QImage &wall, const QImage &pathway)
-{
-    const QImage wallTile = Rgb32(wall);
-    const QImage pathwayTile = Rgb32(pathway);
-    for (int y = 0; y < grid.MazeSizeY && y * CellSize < picture.height(); ++y) {
-        for (int x = 0; x < grid.MazeSizeX && x * CellSize < picture.width(); ++x) {
-            const bool isWall = grid.MazeCells(x, y) == CellWall;
-            // Cells on the right and bottom edges show only in part.
-            const QRect cell = QRect(x * CellSize, y * CellSize, CellSize, CellSize) & picture.rect();
-            const QImage &tile = isWall ? wallTile : pathwayTile;
-            if (Rgb32(picture.copy(cell)) != tile.copy(0, 0, cell.width(), cell.height()))
-                return QString("(%1,%2) should show the %3 tile").arg(x).arg(y).arg(isWall ? "wall" : "pathway");
-        }
-    }
-    return {};
-}
-
-QString WrongCell(const QImage &picture, const MazeGrid &grid)
-{
-    return WrongCell(picture, grid, WallTile(1), PathwayTile(1));
-}
 
 QByteArray MazeFile(const QStringList &rows)
 {
@@ -179,6 +157,50 @@ private slots:
     {
         // Closing a window in one test must not end the test program.
         QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    // What the constructor gives, before anything shows the window.
+    void constructedAsEmptyMazeInEditor()
+    {
+        // Messages can be recorded only once the window exists; until then one would come
+        // as a modal box, blocking the constructor in exec(). The box is noted and closed,
+        // so the test fails instead of hanging.
+        QStringList modals;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&modals] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            const auto *box = qobject_cast<QMessageBox *>(dialog);
+            modals << (box ? box->text() : QString(dialog->metaObject()->className()));
+            dialog->reject();
+        });
+        watch.start(10);
+        TWendmarkMainForm w;
+        RecordingMessages messages;
+        w.SetUserMessages(&messages);
+        // Anything the constructor left queued comes now.
+        QCoreApplication::processEvents();
+        watch.stop();
+
+        QVERIFY2(modals.isEmpty(), qPrintable(modals.join("; ")));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(messages.shown.empty());
+        QCOMPARE(messages.terminateRequests, 0);
+        for (const QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY2(!top->isVisible(), top->metaObject()->className());
+        QCOMPARE(w.ClickMode(), ModeMapEditor);
+        QCOMPARE(w.MazePageControl->currentWidget(), w.MazeTabSheet);
+        QCOMPARE(w.Maze.MazeSizeX, 32);
+        QCOMPARE(w.Maze.MazeSizeY, 32);
+        QCOMPARE(RowsOfMaze(w.Maze), QStringList(32, QString(32, '.')));
+        QCOMPARE(w.Picture.Displayed(), w.Picture.MazeBitmap);
+        QCOMPARE(WrongCell(w.Picture.MazeBitmap, w.Maze), QString());
+        QVERIFY(!w.AnimationTimer->isActive());
+        QVERIFY(!w.AboutTimer->isActive());
+        QVERIFY(w.MenuMapEditor->isChecked());
+        QVERIFY(!w.MenuWendmark->isChecked());
+        QCOMPARE(w.MazeMapImage->cursor().shape(), Qt::PointingHandCursor);
     }
 
     void startsAsEmptyMazeInEditor()

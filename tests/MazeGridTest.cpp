@@ -104,8 +104,8 @@ private slots:
         QCOMPARE(CellOfPixel(30, 59), (CellXY{1, 1}));
         QCOMPARE(CellOfPixel(639, 479), (CellXY{21, 15}));
         QCOMPARE(PixelOfCell(3, 2), (CellXY{90, 60}));
-        QCOMPARE(MaxSearchX, 20);
-        QCOMPARE(MaxSearchY, 13);
+        static_assert(MaxSearchX == 20);
+        static_assert(MaxSearchY == 13);
     }
 };
 

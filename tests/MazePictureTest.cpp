@@ -1,4 +1,5 @@
 #include "MazePicture.h"
+#include "RouteSupport.h"
 #include "SceneSupport.h"
 #include "TestSupport.h"
 
@@ -150,10 +151,8 @@ private slots:
         grid.NewMaze();
         picture.DrawMaze(grid);
         PathBuffer path;
-        path.PathX[0] = 2;
-        path.PathY[0] = 3;
+        SetRoute(path, "(2,3)");
         path.PathX[1] = 3; // left over from an earlier search
-        path.PathLength = 0;
         picture.TakeChangedRegion();
         const QImage before = picture.Displayed().copy();
         picture.DrawPath(path);
@@ -176,12 +175,7 @@ private slots:
         grid.NewMaze();
         picture.DrawMaze(grid);
         PathBuffer path;
-        const int route[][2] = {{0, 0}, {1, 0}, {1, 1}, {1, 2}};
-        for (int i = 0; i < 4; ++i) {
-            path.PathX[i] = route[i][0];
-            path.PathY[i] = route[i][1];
-        }
-        path.PathLength = 3;
+        SetRoute(path, "(0,0) (1,0) (1,1) (1,2)");
         picture.DrawPath(path);
         const QRgb red = qRgb(255, 0, 0);
         for (const QPoint p : {QPoint(15, 15), QPoint(30, 15), QPoint(45, 15), QPoint(45, 50), QPoint(45, 75)})

@@ -1,27 +1,150 @@
 #include "PathSearch.h"
+#include "RouteSupport.h"
 #include "TestSupport.h"
 
+#include <QList>
+#include <QPoint>
 #include <QTest>
 
 namespace {
 
-QString RouteText(const PathBuffer &path)
+// A route drawn on its maze, one maze row a line: 'a' the start, 'b' the next cell of the
+// route and so on, '+' a cell the search entered that is not on the route, 'G' a destination
+// the route does not reach (otherwise the route's last cell is the destination). Under all of
+// them lies pathway; '.', '#' and digits are as in MazeFromRows.
+struct Drawing {
+    QStringList maze;
+    PathBuffer route;
+    QPoint start;
+    QPoint goal;
+    QList<QPoint> entered; // the route and the '+' cells: what the search marks
+    QString problem;       // why the drawing cannot be read, "" when it can
+};
+
+QString CellName(QPoint cell)
 {
-    QStringList cells;
-    for (int i = 0; i <= path.PathLength; ++i)
-        cells << QString("(%1,%2)").arg(path.PathX[i]).arg(path.PathY[i]);
-    return cells.join(' ');
+    return QString("(%1,%2)").arg(cell.x()).arg(cell.y());
 }
 
-void SetRoute(PathBuffer &path, const QString &route)
+Drawing ReadDrawing(const QStringList &rows)
 {
-    const QStringList cells = route.split(' ');
-    for (int i = 0; i < cells.size(); ++i) {
-        const QStringList xy = cells[i].mid(1, cells[i].size() - 2).split(',');
-        path.PathX[i] = xy[0].toInt();
-        path.PathY[i] = xy[1].toInt();
+    Drawing drawing;
+    if (rows.isEmpty()) {
+        drawing.problem = "no rows";
+        return drawing;
     }
-    path.PathLength = static_cast<int>(cells.size()) - 1;
+    QList<QPoint> letters(26, QPoint(-1, -1));
+    QList<QPoint> goals;
+    for (int y = 0; y < rows.size(); ++y) {
+        if (rows[y].size() != rows.first().size()) {
+            drawing.problem =
+                QString("row %1 is %2 wide, row 0 %3").arg(y).arg(rows[y].size()).arg(rows.first().size());
+            return drawing;
+        }
+        QString row;
+        for (int x = 0; x < rows[y].size(); ++x) {
+            const QChar c = rows[y][x];
+            const QPoint cell(x, y);
+            if (c >= 'a' && c <= 'z') {
+                QPoint &at = letters[c.unicode() - 'a'];
+                if (at.x() >= 0) {
+                    drawing.problem = QString("'%1' stands at %2 and at %3").arg(c, CellName(at), CellName(cell));
+                    return drawing;
+                }
+                at = cell;
+                drawing.entered << cell;
+            } else if (c == '+') {
+                drawing.entered << cell;
+            } else if (c == 'G') {
+                goals << cell;
+            } else if (c != '.' && c != '#' && !c.isDigit()) {
+                drawing.problem = QString("'%1' at %2 is no mark").arg(c, CellName(cell));
+                return drawing;
+            }
+            row += c == '#' || c.isDigit() ? c : QChar('.');
+        }
+        drawing.maze << row;
+    }
+
+    int length = 0;
+    while (length < letters.size() && letters[length].x() >= 0)
+        ++length;
+    for (int i = length + 1; i < letters.size(); ++i) {
+        if (letters[i].x() >= 0) {
+            drawing.problem = QString("'%1' without '%2'").arg(QChar('a' + i), QChar('a' + length));
+            return drawing;
+        }
+    }
+    if (length == 0) {
+        drawing.problem = "no 'a': the route has no start";
+        return drawing;
+    }
+    for (int i = 1; i < length; ++i) {
+        const QPoint step = letters[i] - letters[i - 1];
+        if (step.manhattanLength() != 1) {
+            drawing.problem = QString("'%1' at %2 is no neighbour of '%3' at %4")
+                                  .arg(QChar('a' + i), CellName(letters[i]), QChar('a' + i - 1),
+                                       CellName(letters[i - 1]));
+            return drawing;
+        }
+    }
+    if (goals.size() > 1) {
+        drawing.problem = QString("'G' at %1 and at %2").arg(CellName(goals[0]), CellName(goals[1]));
+        return drawing;
+    }
+    // A search that finds no route leaves the start alone in it.
+    if (!goals.isEmpty() && length > 1) {
+        drawing.problem =
+            QString("a route of %1 cells, yet 'G' at %2 is not on it").arg(length).arg(CellName(goals[0]));
+        return drawing;
+    }
+
+    for (int i = 0; i < length; ++i) {
+        drawing.route.PathX[i] = letters[i].x();
+        drawing.route.PathY[i] = letters[i].y();
+    }
+    drawing.route.PathLength = length - 1;
+    drawing.start = letters[0];
+    drawing.goal = goals.isEmpty() ? letters[length - 1] : goals[0];
+    return drawing;
+}
+
+// The search window as the search left it: '+' visited, then as in RowsOfMaze.
+QStringList WindowRows(const MazeGrid &grid)
+{
+    QStringList rows;
+    for (std::int32_t y = 0; y <= MaxSearchY; ++y) {
+        QString row;
+        for (std::int32_t x = 0; x <= MaxSearchX; ++x) {
+            const std::int32_t cell = grid.SearchCells[x][y];
+            row += cell == CellVisited ? QChar('+')
+                   : cell == CellWall  ? QChar('#')
+                   : cell == CellPathway ? QChar('.')
+                                         : QChar('0' + cell % 10);
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+// What the window should hold after a search of the drawing: walls beyond the maze, '+'
+// wherever the search entered, the maze elsewhere.
+QStringList ExpectedWindowRows(const Drawing &drawing)
+{
+    QStringList rows;
+    for (int y = 0; y <= MaxSearchY; ++y) {
+        QString row;
+        for (int x = 0; x <= MaxSearchX; ++x) {
+            if (y >= drawing.maze.size() || x >= drawing.maze.first().size())
+                row += '#';
+            else if (drawing.entered.contains(QPoint(x, y)))
+                row += '+';
+            else
+                row += drawing.maze[y][x];
+        }
+        rows << row;
+    }
+    return rows;
 }
 
 struct SearchRun {
@@ -54,57 +177,171 @@ class PathSearchTest : public QObject {
 private slots:
     void findPath_data()
     {
-        QTest::addColumn<QStringList>("maze");
-        QTest::addColumn<QPoint>("start");
-        QTest::addColumn<QPoint>("goal");
         QTest::addColumn<bool>("apriori");
         QTest::addColumn<bool>("eliminate");
-        QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("drawing");
 
-        const QStringList open3 = {"...", "...", "..."};
-        QTest::newRow("3x3, plain order") << open3 << QPoint(0, 0) << QPoint(2, 2) << false << false
-                                          << "(0,0) (1,0) (2,0) (2,1) (1,1) (0,1) (0,2) (1,2) (2,2)"
-                                          << LengthMessage(8);
-        QTest::newRow("3x3, plain order, loops cut") << open3 << QPoint(0, 0) << QPoint(2, 2) << false << true
-                                                     << "(0,0) (0,1) (0,2) (1,2) (2,2)" << LengthMessage(4);
-        QTest::newRow("3x3, apriori: down wins the tie")
-            << open3 << QPoint(0, 0) << QPoint(2, 2) << true << false << "(0,0) (0,1) (1,1) (1,2) (2,2)"
-            << LengthMessage(4);
-        QTest::newRow("3x3, apriori, loops cut") << open3 << QPoint(0, 0) << QPoint(2, 2) << true << true
-                                                 << "(0,0) (0,1) (1,1) (1,2) (2,2)" << LengthMessage(4);
-        QTest::newRow("start is the destination") << open3 << QPoint(1, 1) << QPoint(1, 1) << true << true
-                                                  << "(1,1)" << LengthMessage(0);
-        QTest::newRow("walled-in destination") << QStringList{"...", "..#", ".#."} << QPoint(0, 0) << QPoint(2, 2)
-                                               << true << true << "(0,0)" << QString(NoPathMessage);
-        QTest::newRow("a cell holding 2 is never entered")
-            << QStringList{".2."} << QPoint(0, 0) << QPoint(2, 0) << false << false << "(0,0)"
-            << QString(NoPathMessage);
-        QTest::newRow("dead ends are backtracked")
-            << QStringList{"....", ".##.", "..#."} << QPoint(0, 2) << QPoint(3, 2) << false << false
-            << "(0,2) (0,1) (0,0) (1,0) (2,0) (3,0) (3,1) (3,2)" << LengthMessage(7);
+        QTest::newRow("3x3, plain order") << false << false << LengthMessage(8) << QStringList{
+            "abc",
+            "fed",
+            "ghi",
+        };
+        QTest::newRow("3x3, plain order, loops cut") << false << true << LengthMessage(4) << QStringList{
+            "a++",
+            "b++",
+            "cde",
+        };
+        QTest::newRow("3x3, apriori: down wins the tie") << true << false << LengthMessage(4) << QStringList{
+            "a..",
+            "bc.",
+            ".de",
+        };
+        QTest::newRow("3x3, apriori, loops cut") << true << true << LengthMessage(4) << QStringList{
+            "a..",
+            "bc.",
+            ".de",
+        };
+        QTest::newRow("start is the destination") << true << true << LengthMessage(0) << QStringList{
+            "...",
+            ".a.",
+            "...",
+        };
+        QTest::newRow("walled-in destination") << true << true << QString(NoPathMessage) << QStringList{
+            "a++",
+            "++#",
+            "+#G",
+        };
+        QTest::newRow("a cell holding 2 is never entered") << false << false << QString(NoPathMessage) << QStringList{
+            "a2G",
+        };
+        QTest::newRow("dead ends are backtracked") << false << false << LengthMessage(7) << QStringList{
+            "cdef",
+            "b##g",
+            "a.#h",
+        };
         // The only way round lies outside a 5 x 5 maze, inside the search window.
-        QTest::newRow("nothing beyond a small maze") << QStringList{"..#..", "..#..", "..#..", "..#..", "..#.."}
-                                                     << QPoint(0, 0) << QPoint(4, 4) << true << true << "(0,0)"
-                                                     << QString(NoPathMessage);
+        QTest::newRow("nothing beyond a small maze") << true << true << QString(NoPathMessage) << QStringList{
+            "a+#..",
+            "++#..",
+            "++#..",
+            "++#..",
+            "++#.G",
+        };
+        // A start outside the window has no place in SearchCells, yet the search steps from
+        // it into the window. Marked unchecked, (0,14) would land on (1,0) and (20,14) one
+        // past the table's end; those further out past the whole grid.
+        QTest::newRow("a start right of the window") << true << true << LengthMessage(1) << QStringList{
+            "....................ba....",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+        };
+        QTest::newRow("a start far right of the window") << true << true << QString(NoPathMessage) << QStringList{
+            "..........................",
+            "..........................",
+            "..........................",
+            "....................G....a",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+        };
+        QTest::newRow("a start below the window") << false << false << LengthMessage(1) << QStringList{
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "b.........................",
+            "a.........................",
+        };
+        QTest::newRow("a start below the window's corner") << true << true << LengthMessage(1) << QStringList{
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "..........................",
+            "....................b.....",
+            "....................a.....",
+        };
     }
 
     void findPath()
     {
-        QFETCH(QStringList, maze);
-        QFETCH(QPoint, start);
-        QFETCH(QPoint, goal);
         QFETCH(bool, apriori);
         QFETCH(bool, eliminate);
-        MazeGrid grid = MazeFromRows(maze);
-        const QStringList before = RowsOfMaze(grid);
-        SearchRun run;
-        Search(run, grid, {start.x(), start.y()}, {goal.x(), goal.y()}, apriori, eliminate);
-        QTEST(RouteText(run.path), "route");
         QFETCH(QString, message);
+        QFETCH(QStringList, drawing);
+        const Drawing drawn = ReadDrawing(drawing);
+        QVERIFY2(drawn.problem.isEmpty(), qPrintable(drawn.problem));
+        MazeGrid grid = MazeFromRows(drawn.maze);
+        SearchRun run;
+        Search(run, grid, {drawn.start.x(), drawn.start.y()}, {drawn.goal.x(), drawn.goal.y()}, apriori, eliminate);
+        QCOMPARE(RouteText(run.path), RouteText(drawn.route));
         QCOMPARE(Shown(run.messages), QStringList{message});
         QCOMPARE(run.path.PathPos, 0);
-        QCOMPARE(RowsOfMaze(grid), before);
+        QCOMPARE(RowsOfMaze(grid), drawn.maze);
+        QCOMPARE(WindowRows(grid), ExpectedWindowRows(drawn));
+    }
+
+    // Drawings are read strictly: a slip in one must not turn into another test.
+    void badDrawingsAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("drawing");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("no rows") << QStringList{} << "no rows";
+        QTest::newRow("rows of two widths") << QStringList{"ab", "c"} << "row 1 is 1 wide, row 0 2";
+        QTest::newRow("an unknown mark") << QStringList{"a?"} << "'?' at (1,0) is no mark";
+        QTest::newRow("a letter twice") << QStringList{"ab", "ba"} << "'b' stands at (1,0) and at (0,1)";
+        QTest::newRow("a gap in the letters") << QStringList{"abd"} << "'d' without 'c'";
+        QTest::newRow("no start") << QStringList{"..b"} << "'b' without 'a'";
+        QTest::newRow("no letter at all") << QStringList{"..G"} << "no 'a': the route has no start";
+        QTest::newRow("a step that is no step") << QStringList{"a.", ".b"}
+                                                << "'b' at (1,1) is no neighbour of 'a' at (0,0)";
+        QTest::newRow("two destinations") << QStringList{"aGG"} << "'G' at (1,0) and at (2,0)";
+        QTest::newRow("a route that misses its destination") << QStringList{"abG"}
+                                                            << "a route of 2 cells, yet 'G' at (2,0) is not on it";
+    }
+
+    void badDrawingsAreRefused()
+    {
+        QFETCH(QStringList, drawing);
+        QTEST(ReadDrawing(drawing).problem, "problem");
     }
 
     void theSearchWindowDoesNotGrowWithTheMaze_data()
@@ -176,26 +413,56 @@ private slots:
         QVERIFY(messages.shown.empty());
     }
 
+    // The route before and after, side by side on the same grid.
     void removeLoops_data()
     {
-        QTest::addColumn<QString>("route");
-        QTest::addColumn<QString>("loopFree");
-        QTest::newRow("straight corridor") << "(0,0) (1,0) (2,0) (3,0)" << "(0,0) (1,0) (2,0) (3,0)";
-        QTest::newRow("one detour") << "(0,0) (1,0) (1,1) (0,1) (0,2)" << "(0,0) (0,1) (0,2)";
-        QTest::newRow("single cell") << "(4,4)" << "(4,4)";
-        QTest::newRow("two passes")
-            << "(0,0) (1,0) (1,1) (1,2) (0,2) (0,3) (1,3) (2,3) (2,2)" << "(0,0) (1,0) (1,1) (1,2) (2,2)";
-        QTest::newRow("the nearest later neighbour wins")
-            << "(0,0) (1,0) (2,0) (2,1) (1,1) (0,1) (0,2)" << "(0,0) (0,1) (0,2)";
+        QTest::addColumn<QStringList>("drawing");
+        QTest::newRow("straight corridor") << QStringList{
+            "abcd   abcd",
+        };
+        QTest::newRow("one detour") << QStringList{
+            "ab   a.",
+            "dc   b.",
+            "e.   c.",
+        };
+        QTest::newRow("single cell") << QStringList{
+            ".....   .....",
+            ".....   .....",
+            ".....   .....",
+            ".....   .....",
+            "....a   ....a",
+        };
+        QTest::newRow("two passes") << QStringList{
+            "ab.   ab.",
+            ".c.   .c.",
+            "edi   .de",
+            "fgh   ...",
+        };
+        QTest::newRow("the nearest later neighbour wins") << QStringList{
+            "abc   a..",
+            "fed   b..",
+            "g..   c..",
+        };
     }
 
     void removeLoops()
     {
-        QFETCH(QString, route);
-        PathBuffer path;
-        SetRoute(path, route);
+        QFETCH(QStringList, drawing);
+        QStringList before;
+        QStringList after;
+        for (const QString &row : drawing) {
+            const QStringList sides = row.split(' ', Qt::SkipEmptyParts);
+            QVERIFY2(sides.size() == 2, qPrintable(row));
+            before << sides[0];
+            after << sides[1];
+        }
+        const Drawing route = ReadDrawing(before);
+        QVERIFY2(route.problem.isEmpty(), qPrintable("before: " + route.problem));
+        const Drawing loopFree = ReadDrawing(after);
+        QVERIFY2(loopFree.problem.isEmpty(), qPrintable("after: " + loopFree.problem));
+        PathBuffer path = route.route;
         RemoveLoops(path);
-        QTEST(RouteText(path), "loopFree");
+        QCOMPARE(RouteText(path), RouteText(loopFree.route));
     }
 
     // A route cannot outgrow the arrays: the step that would is recorded in the last entry,

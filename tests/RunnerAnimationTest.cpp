@@ -1,3 +1,4 @@
+#include "RouteSupport.h"
 #include "RunnerAnimation.h"
 #include "SceneSupport.h"
 #include "TestSupport.h"
@@ -13,20 +14,16 @@ struct Walk {
     RunnerState runner;
     SpriteStrips strips = SolidStrips();
 
-    Walk(const QList<QPoint> &route, int speed)
+    Walk(const QString &route, int speed)
     {
         grid.NewMaze();
         picture.InitBackground();
         picture.ApplyTextures(1, 1);
         picture.DrawMaze(grid);
-        for (int i = 0; i < route.size(); ++i) {
-            path.PathX[i] = route[i].x();
-            path.PathY[i] = route[i].y();
-        }
-        path.PathLength = static_cast<int>(route.size()) - 1;
+        SetRoute(path, route);
         runner.MovementSpeed = speed;
-        runner.GoalPixelX = route.last().x() * CellSize;
-        runner.GoalPixelY = route.last().y() * CellSize;
+        runner.GoalPixelX = path.PathX[path.PathLength] * CellSize;
+        runner.GoalPixelY = path.PathY[path.PathLength] * CellSize;
         StartRunner(runner, path);
     }
 
@@ -81,31 +78,31 @@ class RunnerAnimationTest : public QObject {
 private slots:
     void walks_data()
     {
-        QTest::addColumn<QList<QPoint>>("route");
+        QTest::addColumn<QString>("route");
         QTest::addColumn<int>("speed");
         QTest::addColumn<QStringList>("shown");
 
-        QTest::newRow("speed 5, straight") << QList<QPoint>{{0, 0}, {1, 0}, {2, 0}} << 5
+        QTest::newRow("speed 5, straight") << "(0,0) (1,0) (2,0)" << 5
                                            << Walking(Line({0, 0}, {5, 0}, 11))
                                                   + QStringList{"arrive", "spin 60,0/4", "spin 60,0/5"};
         QTest::newRow("speed 5, round a corner")
-            << QList<QPoint>{{0, 0}, {1, 0}, {1, 1}} << 5
+            << "(0,0) (1,0) (1,1)" << 5
             << Walking(Line({0, 0}, {5, 0}, 7) + Line({30, 5}, {0, 5}, 4)) + QStringList{"arrive", "spin 30,30/4"};
         // 30 is no multiple of 4: the runner passes two corners by 2 pixels and lands on one.
         QTest::newRow("speed 4, overshooting")
-            << QList<QPoint>{{0, 0}, {1, 0}, {2, 0}, {3, 0}} << 4
+            << "(0,0) (1,0) (2,0) (3,0)" << 4
             << Walking(Line({0, 0}, {4, 0}, 22)) + QStringList{"arrive", "spin 92,0/3"};
-        QTest::newRow("speed 10, leftwards") << QList<QPoint>{{3, 2}, {2, 2}, {1, 2}} << 10
+        QTest::newRow("speed 10, leftwards") << "(3,2) (2,2) (1,2)" << 10
                                              << Walking(Line({90, 60}, {-10, 0}, 5))
                                                     + QStringList{"arrive", "spin 30,60/2"};
-        QTest::newRow("speed 7, upwards") << QList<QPoint>{{1, 3}, {1, 2}, {1, 1}} << 7
+        QTest::newRow("speed 7, upwards") << "(1,3) (1,2) (1,1)" << 7
                                           << Walking(Line({30, 90}, {0, -7}, 5) + Line({30, 55}, {0, -7}, 3))
                                                  + QStringList{"arrive", "spin 30,27/1"};
     }
 
     void walks()
     {
-        QFETCH(QList<QPoint>, route);
+        QFETCH(QString, route);
         QFETCH(int, speed);
         QFETCH(QStringList, shown);
         Walk walk(route, speed);
@@ -114,7 +111,7 @@ private slots:
 
     void theArrivalTickIsTheOneThatReachesTheLastCell()
     {
-        Walk walk({{0, 0}, {1, 0}, {2, 0}}, 5);
+        Walk walk("(0,0) (1,0) (2,0)", 5);
         walk.Ticks(11);
         QCOMPARE(walk.runner.RunnerX, 55);
         QCOMPARE(walk.runner.Arrived, 0);
@@ -128,7 +125,7 @@ private slots:
 
     void theRouteIsDrawnExactlyOnce()
     {
-        Walk walk({{0, 0}, {1, 0}, {1, 1}}, 10);
+        Walk walk("(0,0) (1,0) (1,1)", 10);
         const qint64 beforeArrival = walk.picture.MazeBitmap.cacheKey();
         walk.Ticks(6);
         QVERIFY(walk.picture.MazeBitmap.cacheKey() != beforeArrival);
@@ -142,7 +139,7 @@ private slots:
 
     void aRouteAlreadyDrawnIsNotDrawnAgain()
     {
-        Walk walk({{0, 0}, {1, 0}}, 10);
+        Walk walk("(0,0) (1,0)", 10);
         walk.picture.PathDrawn = true;
         const qint64 composed = walk.picture.MazeBitmap.cacheKey();
         walk.Ticks(6);
@@ -152,7 +149,7 @@ private slots:
 
     void theMarkerCyclesItsSevenFrames()
     {
-        Walk walk({{0, 1}, {1, 1}, {2, 1}}, 10);
+        Walk walk("(0,1) (1,1) (2,1)", 10);
         QList<int> frames;
         for (int i = 0; i < 16; ++i) {
             walk.Tick();
@@ -166,14 +163,14 @@ private slots:
 
     void theSpinContinuesTheWalkingFrameCount()
     {
-        Walk walk({{0, 0}, {1, 0}}, 10);
+        Walk walk("(0,0) (1,0)", 10);
         walk.runner.RunnerFrame = 3;
         QCOMPARE(walk.Ticks(5), (QStringList{"0,0/3", "10,0/0", "arrive", "spin 30,0/2", "spin 30,0/3"}));
     }
 
     void aSingleCellRouteArrivesAtOnce()
     {
-        Walk walk({{4, 2}}, 5);
+        Walk walk("(4,2)", 5);
         walk.path.PathX[1] = 9; // left over from an earlier search
         walk.path.PathY[1] = 9;
         // The arrival tick draws no line, so its sprites stay on show.
@@ -187,7 +184,7 @@ private slots:
 
     void aSpeedChangeWaitsForTheNextSegment()
     {
-        Walk walk({{0, 0}, {1, 0}, {2, 0}}, 5);
+        Walk walk("(0,0) (1,0) (2,0)", 5);
         walk.Ticks(2);
         walk.runner.MovementSpeed = 10;
         QCOMPARE(walk.Ticks(6), (QStringList{"10,0/2", "15,0/3", "20,0/0", "25,0/1", "30,0/2", "40,0/3"}));
@@ -197,18 +194,18 @@ private slots:
     // reported region must hold every pixel that changed.
     void cheapTicksShowTheSamePixels_data()
     {
-        QTest::addColumn<QList<QPoint>>("route");
+        QTest::addColumn<QString>("route");
         QTest::addColumn<int>("speed");
-        const QList<QPoint> winding = {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 2}};
+        const QString winding = "(0,0) (0,1) (1,1) (2,1) (2,0) (3,0) (3,1) (3,2) (2,2)";
         QTest::newRow("speed 4") << winding << 4;
         QTest::newRow("speed 7") << winding << 7;
         QTest::newRow("speed 10") << winding << 10;
-        QTest::newRow("a single cell") << QList<QPoint>{{5, 3}} << 4;
+        QTest::newRow("a single cell") << "(5,3)" << 4;
     }
 
     void cheapTicksShowTheSamePixels()
     {
-        QFETCH(QList<QPoint>, route);
+        QFETCH(QString, route);
         QFETCH(int, speed);
         Walk cheap(route, speed);
         Walk full(route, speed);

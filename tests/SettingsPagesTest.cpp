@@ -40,18 +40,6 @@ int AboutFrameShown(const TWendmarkMainForm &w)
     return -1;
 }
 
-QString WrongCell(const QImage &picture, const MazeGrid &grid, const QImage &wall, const QImage &pathway)
-{
-    for (int y = 0; y < grid.MazeSizeY; ++y) {
-        for (int x = 0; x < grid.MazeSizeX; ++x) {
-            const bool isWall = grid.MazeCells(x, y) == CellWall;
-            if (CellImage(picture, x, y) != Rgb32(isWall ? wall : pathway))
-                return QString("(%1,%2)").arg(x).arg(y);
-        }
-    }
-    return {};
-}
-
 QString Name(const QWidget *widget)
 {
     return widget->objectName().isEmpty() ? QString(widget->metaObject()->className()) : widget->objectName();

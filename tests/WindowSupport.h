@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MazeMapView.h"
+#include "RouteSupport.h"
 #include "TestSupport.h"
 #include "Wendmark_main_unit.h"
 
@@ -8,7 +9,9 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSharedPointer>
+#include <QSize>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -57,13 +60,7 @@ struct ShownWindow {
     }
 
     // The route the last search found, "(x,y) (x,y) ...".
-    QString Route() const
-    {
-        QStringList cells;
-        for (int i = 0; i <= window.Path.PathLength; ++i)
-            cells << QString("(%1,%2)").arg(window.Path.PathX[i]).arg(window.Path.PathY[i]);
-        return cells.join(' ');
-    }
+    QString Route() const { return RouteText(window.Path); }
 
     QStringList Messages() const { return Shown(messages); }
 };
@@ -73,9 +70,32 @@ inline QImage Rgb32(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-inline QImage CellImage(const QImage &picture, int x, int y)
+// The first cell whose picture is not its tile, "" when every cell that shows is. Cells on
+// the right and bottom edges show only in part; cells wholly outside the picture are not
+// looked at. Without tiles given, the first choices, which the window starts with.
+inline QString WrongCell(const QImage &picture, const MazeGrid &grid, const QImage &wall = WallTile(1),
+                         const QImage &pathway = PathwayTile(1))
 {
-    return Rgb32(picture.copy(x * CellSize, y * CellSize, CellSize, CellSize));
+    // A tile of another size would pass as its top-left corner.
+    for (const QImage *tile : {&wall, &pathway}) {
+        if (tile->size() != QSize(CellSize, CellSize))
+            return QString("a %1 tile of %2 x %3 pixels")
+                .arg(tile == &wall ? "wall" : "pathway")
+                .arg(tile->width())
+                .arg(tile->height());
+    }
+    const QImage wallTile = Rgb32(wall);
+    const QImage pathwayTile = Rgb32(pathway);
+    for (int y = 0; y < grid.MazeSizeY && y * CellSize < picture.height(); ++y) {
+        for (int x = 0; x < grid.MazeSizeX && x * CellSize < picture.width(); ++x) {
+            const bool isWall = grid.MazeCells(x, y) == CellWall;
+            const QRect cell = QRect(x * CellSize, y * CellSize, CellSize, CellSize) & picture.rect();
+            const QImage &tile = isWall ? wallTile : pathwayTile;
+            if (Rgb32(picture.copy(cell)) != tile.copy(0, 0, cell.width(), cell.height()))
+                return QString("(%1,%2) should show the %3 tile").arg(x).arg(y).arg(isWall ? "wall" : "pathway");
+        }
+    }
+    return {};
 }
 
 // What the maze widget shows on screen, painted the way Qt paints it.

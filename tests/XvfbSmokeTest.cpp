@@ -132,8 +132,14 @@ private slots:
     void showsGrassMazeAndExitsFromMenu()
     {
         for (const char *tool : {"Xvfb", "xdotool", "import"}) {
-            if (QStandardPaths::findExecutable(tool).isEmpty())
-                QSKIP(qPrintable(QString("%1 is not installed (Debian packages xvfb, xdotool, imagemagick)").arg(tool)));
+            if (!QStandardPaths::findExecutable(tool).isEmpty())
+                continue;
+            const QString missing =
+                QString("%1 is not installed (Debian packages xvfb, xdotool, imagemagick)").arg(tool);
+            // A CI machine is set up to run this; a skip there would pass unseen.
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL(qPrintable(missing));
+            QSKIP(qPrintable(missing));
         }
         QVERIFY2(QFile::exists(WENDMARK_PROGRAM), WENDMARK_PROGRAM);
 

@@ -1,0 +1,37 @@
+#pragma once
+
+// Apart from TestSupport.h: the maze library's own tests link nothing that knows a route.
+
+#include "PathSearch.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// The route cells 0..PathLength as "(x,y) (x,y) ...".
+inline QString RouteText(const PathBuffer &path)
+{
+    QStringList cells;
+    for (int i = 0; i <= path.PathLength; ++i)
+        cells << QString("(%1,%2)").arg(path.PathX[i]).arg(path.PathY[i]);
+    return cells.join(' ');
+}
+
+// Makes `route`, written as RouteText writes it, the route in `path`; entries past it stay
+// as they were. A route that cannot be read stops the test program: it is the test that is wrong.
+inline void SetRoute(PathBuffer &path, const QString &route)
+{
+    static const QRegularExpression cell("^\\((-?\\d+),(-?\\d+)\\)$");
+    const QStringList cells = route.split(' ');
+    if (cells.size() > PathCapacity)
+        qFatal("SetRoute: %lld cells do not fit the route", static_cast<long long>(cells.size()));
+    for (int i = 0; i < cells.size(); ++i) {
+        const QRegularExpressionMatch xy = cell.match(cells[i]);
+        if (!xy.hasMatch())
+            qFatal("SetRoute: \"%s\" in \"%s\" is no cell", qPrintable(cells[i]), qPrintable(route));
+        path.PathX[i] = xy.captured(1).toInt();
+        path.PathY[i] = xy.captured(2).toInt();
+    }
+    path.PathLength = static_cast<int>(cells.size()) - 1;
+}
