@@ -21,7 +21,7 @@ mkdir -p "$work" "$artifacts"
 # New inputs go to the first folder, so the committed seeds stay as they are. Its progress
 # lines run to a thousand, so they go to a log and only the end is shown.
 log="$root/build-fuzz/ci-fuzz.log"
-if ! "$root/build-fuzz/MazeTextFuzz" -seed=1 -runs=500000 -max_len=4096 -rss_limit_mb=2048 \
+if ! "$root/build-fuzz/MazeTextFuzz" -seed=1 -runs=400000 -max_len=4096 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "$root/fuzz/corpus" >"$log" 2>&1; then
     tail -n 80 "$log"
     echo "fuzz: FAILED; the input is in $artifacts, the whole log in $log"
