@@ -1,12 +1,50 @@
+#include "CommandLine.h"
 #include "ImageTable.h"
 #include "Translations.h"
 #include "Wendmark_main_unit.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QStringList Arguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Help, the version or a refusal, printed without a display.
+int Answer(int argc, char *argv[], const CommandLine &line)
+{
+    QCoreApplication app(argc, argv);
+    InstallTranslations(app, QLocale::system());
+    if (line.action == CommandLine::Action::ShowVersion) {
+        std::fputs(VersionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (line.action == CommandLine::Action::ShowHelp) {
+        std::fputs(UsageText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "wendmark: %s\n\n%s", line.error.toLocal8Bit().constData(),
+                 UsageText().toLocal8Bit().constData());
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    const CommandLine line = ParseCommandLine(Arguments(argc, argv));
+    if (line.action != CommandLine::Action::Run)
+        return Answer(argc, argv, line);
+
     // Qt 6 scales every window with the screen's pixel density by itself.
     QApplication app(argc, argv);
     InstallTranslations(app, QLocale::system());
@@ -19,5 +57,8 @@ int main(int argc, char *argv[])
 
     TWendmarkMainForm window;
     window.show();
+    // Opened once the window is up, so its messages stand over it, as after File, Open.
+    if (!line.mazeFile.isEmpty())
+        QTimer::singleShot(0, &window, [&window, &line] { window.OpenMazeFile(line.mazeFile); });
     return app.exec();
 }

@@ -71,6 +71,7 @@ private slots:
         QTest::newRow("a device") << "/dev/zero" << "is not a regular file.";
         QTest::newRow("a folder") << "folder" << "is not a regular file.";
         QTest::newRow("one byte past the limit") << "sparse" << "is larger than Wendmark opens (256 MB).";
+        QTest::newRow("a missing file") << "missing" << "could not be opened: No such file or directory.";
     }
 
     void openRefusesWhatItCannotRead()

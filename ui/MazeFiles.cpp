@@ -95,6 +95,11 @@ bool ReadMazeFile(QWidget *window, const QString &fileName, MazeGrid &grid, User
 {
     // Looked at before opening: opening a named pipe would already block.
     const QFileInfo info(fileName);
+    if (!info.exists()) {
+        Report(messages, QCoreApplication::translate("MazeFiles", "Error: the maze file \"%1\" could not be opened: %2.")
+                             .arg(Shown(fileName), QCoreApplication::translate("MazeFiles", "No such file or directory")));
+        return false;
+    }
     if (!info.isFile()) {
         Report(messages, QCoreApplication::translate("MazeFiles", "Error: the maze file \"%1\" is not a regular file.")
                              .arg(Shown(fileName)));

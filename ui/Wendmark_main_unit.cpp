@@ -272,6 +272,11 @@ void TWendmarkMainForm::MenuOpenClick()
     const QString fileName = dialog->selectedFiles().constFirst();
     if (!QFileInfo::exists(fileName))
         return;
+    OpenMazeFile(fileName);
+}
+
+void TWendmarkMainForm::OpenMazeFile(const QString &fileName)
+{
     StopAnimation();
     const bool loaded = ReadMazeFile(this, fileName, Maze, *Messages);
     if (loaded) {

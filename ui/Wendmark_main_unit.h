@@ -119,6 +119,9 @@ public:
     QPlainTextEdit *AboutMemo = nullptr;
     QLabel *MashimaroImage = nullptr;
 
+    // What File, Open does once a file is chosen; the command line's maze goes the same way.
+    void OpenMazeFile(const QString &fileName);
+
     // Created on first use: they are slow to build and most runs never open them.
     QFileDialog *MazeOpenDialog();
     QFileDialog *MazeSaveDialog();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for: wendmark [--help] [--version] [maze-file]. Read before the
+// application object is made, so --help and --version work without a display.
+struct CommandLine {
+    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+    Action action = Action::Run;
+    // The maze file to open at start, if one was named.
+    QString mazeFile;
+    // Why the command line was refused.
+    QString error;
+};
+
+// `arguments` as the program got them, the program's own name first.
+CommandLine ParseCommandLine(const QStringList &arguments);
+
+QString UsageText();
+QString VersionText();
