@@ -58,6 +58,30 @@ void BlendOver(QImage &picture, const QImage &over, QPoint at, const QRect &area
     }
 }
 
+// Dashed, thinner than the red route and above it, in colours of its own: a light dash on a
+// dark one reads on every tile, and on the red line too.
+void DrawShortestRoute(QPainter &painter, const std::vector<CellXY> &route)
+{
+    if (route.size() < 2)
+        return;
+    QPolygon line;
+    for (const CellXY &cell : route)
+        line << CellCentre(cell.x, cell.y);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QList<qreal> dashes = {2.5, 2};
+    QPen dark(QColor(20, 20, 60), 3.5, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    dark.setDashPattern(dashes);
+    painter.setPen(dark);
+    painter.drawPolyline(line);
+    QPen light(QColor(120, 230, 255), 1.75, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    light.setDashPattern({dashes[0] * 2, dashes[1] * 2});
+    painter.setPen(light);
+    painter.drawPolyline(line);
+    painter.restore();
+}
+
 } // namespace
 
 void MazePicture::InitBackground()
@@ -222,6 +246,8 @@ void MazePicture::DrawPath(const PathBuffer &path)
         if (!RestoreOnlySprites)
             ShowWholeMazeBitmap();
     }
+    for (QPainter *on : {&painter, &layer})
+        DrawShortestRoute(*on, ShortestRoute);
     painter.end();
     layer.end();
     routesDrawn_ = true;

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QRegion>
 
+#include <vector>
+
 // The maze as the user sees it: a composed picture (white background, one tile a cell, the
 // marks of a replayed search, the routes once drawn) and the displayed copy that sprites are
 // drawn on.
@@ -44,6 +46,8 @@ public:
     // each of its lines: slower, the same pixels. Tests compare the two.
     bool RestoreOnlySprites = true;
     bool PathDrawn = false;
+    // A shortest route, drawn above the next red route when that is drawn; empty for none.
+    std::vector<CellXY> ShortestRoute;
 
     QImage BackgroundBitmap;
     QImage WallTextureBitmap;

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
+#include <QSet>
 #include <QSlider>
 
 namespace {
@@ -318,6 +319,95 @@ private slots:
         QCOMPARE(w.Picture.Tints(), ReplayTints{});
         QCOMPARE(w.Picture.Displayed(), w.Picture.MazeBitmap);
         QVERIFY(!w.SearchStatus->LegendShown());
+    }
+
+    // One keystroke tries a setting: the same ends, the settings as they are now.
+    void searchAgainAfterSwitchingASetting()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(OpenMaze);
+        w.AnimationSpeedTrackBar->setValue(99);
+        shown.Run({0, 0}, {2, 2});
+        QCOMPARE(shown.Route(), QString("(0,0) (0,1) (1,1) (1,2) (2,2)"));
+        QTRY_VERIFY_WITH_TIMEOUT(w.Runner.Arrived == 1, 5000);
+        const QImage withRoute = w.Picture.MazeBitmap;
+        w.AprioriCheckBox->setChecked(false);
+        w.EliminatePathLoopsCheckBox->setChecked(false);
+        const QStringList before = shown.Messages();
+
+        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+
+        QCOMPARE(shown.Messages(), before + QStringList{"The path length to the destination = 8"});
+        QCOMPARE(shown.Route(), QString("(0,0) (1,0) (2,0) (2,1) (1,1) (0,1) (0,2) (1,2) (2,2)"));
+        QCOMPARE(w.ClickMode(), ModeRunning);
+        QVERIFY(!w.Picture.PathDrawn);
+        QVERIFY(w.Picture.MazeBitmap != withRoute); // the earlier route is gone
+        QCOMPARE(QPoint(w.Runner.RunnerX, w.Runner.RunnerY), QPoint(0, 0));
+        QCOMPARE(StatusSentence(w), QString("Entered 9, dead ends 0, deepest 8, route 8."));
+        QTRY_VERIFY_WITH_TIMEOUT(w.Picture.PathDrawn, 5000);
+        QCOMPARE(w.Picture.MazeBitmap.pixel(2 * 30 + 15, 0 * 30 + 15), qRgb(255, 0, 0)); // the new route
+    }
+
+    void searchAgainIsThereWhileItFits_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("before any search") << QStringList{} << false;
+        QTest::newRow("after a search") << QStringList{"search"} << true;
+        QTest::newRow("choosing the start") << QStringList{"search", "Wendmark"} << false;
+        QTest::newRow("choosing the destination") << QStringList{"search", "Wendmark", "start"} << false;
+        QTest::newRow("back in the editor") << QStringList{"search", "Map editor"} << true;
+        QTest::newRow("after an edit") << QStringList{"search", "Map editor", "edit"} << false;
+        QTest::newRow("after New") << QStringList{"search", "New"} << false;
+        QTest::newRow("after an edit and a search") << QStringList{"search", "Map editor", "edit", "search"} << true;
+    }
+
+    void searchAgainIsThereWhileItFits()
+    {
+        QFETCH(QStringList, steps);
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(OpenMaze);
+        for (const QString &step : steps) {
+            if (step == "search")
+                shown.Run({0, 0}, {2, 2});
+            else if (step == "Wendmark")
+                w.MenuWendmark->trigger();
+            else if (step == "start")
+                shown.Click({0, 0});
+            else if (step == "Map editor")
+                w.MenuMapEditor->trigger();
+            else if (step == "edit")
+                shown.Click({1, 1});
+            else if (step == "New")
+                w.MenuNew->trigger();
+        }
+        QTEST(w.MenuSearchAgain->isEnabled(), "enabled");
+    }
+
+    void theShortestRouteIsDrawnAndCounted()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load({".....", ".###.", "....."});
+        w.AprioriCheckBox->setChecked(false);
+        w.EliminatePathLoopsCheckBox->setChecked(false);
+        w.AnimationSpeedTrackBar->setValue(99);
+        w.MenuShowShortest->setChecked(true);
+        shown.Run({0, 2}, {4, 2});
+        QCOMPARE(StatusSentence(w), QString("Entered 9, dead ends 0, deepest 8, route 8, shortest 4."));
+        QTRY_VERIFY_WITH_TIMEOUT(w.Picture.PathDrawn, 5000);
+        // The red route goes round over the top; the dashed one straight along the bottom.
+        QCOMPARE(w.Picture.MazeBitmap.pixel(2 * 30 + 15, 15), qRgb(255, 0, 0));
+        const int row = 2 * 30 + 15;
+        int covered = 0;
+        for (int x = 30; x < 120; ++x) {
+            QVERIFY(w.Picture.MazeBitmap.pixel(x, row) != qRgb(255, 0, 0));
+            covered += w.Picture.MazeBitmap.pixel(x, row) != w.Picture.PathwayTextureBitmap.pixel(x % 30, 15);
+        }
+        // Dashed: drawn along most of the row, with the tile showing between the dashes.
+        QVERIFY2(covered > 40 && covered < 85, qPrintable(QString::number(covered)));
     }
 
     // A screen reader hears the pause, each step taken by hand and the figures; the name that

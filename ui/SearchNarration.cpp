@@ -110,16 +110,27 @@ QString StepSentence(const SearchPlayback &playback, std::size_t i)
     return {};
 }
 
-QString FiguresSentence(const SearchFigures &figures)
+QString FiguresSentence(const SearchFigures &figures, std::optional<std::int32_t> shortest)
 {
     const QString entered = Number(figures.entered);
     const QString deadEnds = Number(figures.deadEnds);
     const QString deepest = Number(figures.deepest);
+    // Without a route there is no shortest one either: both searches obey the same rule.
     if (!figures.found)
         return SearchNarration::tr("Entered %1, dead ends %2, deepest %3, no route.").arg(entered, deadEnds, deepest);
-    if (figures.routeBeforeElimination != figures.routeLength)
+    const QString route = Number(figures.routeLength);
+    const QString before = Number(figures.routeBeforeElimination);
+    const bool cut = figures.routeBeforeElimination != figures.routeLength;
+    if (shortest) {
+        if (cut)
+            return SearchNarration::tr("Entered %1, dead ends %2, deepest %3, route %4 (%5 before loop elimination), "
+                                       "shortest %6.")
+                .arg(entered, deadEnds, deepest, route, before, Number(*shortest));
+        return SearchNarration::tr("Entered %1, dead ends %2, deepest %3, route %4, shortest %5.")
+            .arg(entered, deadEnds, deepest, route, Number(*shortest));
+    }
+    if (cut)
         return SearchNarration::tr("Entered %1, dead ends %2, deepest %3, route %4 (%5 before loop elimination).")
-            .arg(entered, deadEnds, deepest, Number(figures.routeLength), Number(figures.routeBeforeElimination));
-    return SearchNarration::tr("Entered %1, dead ends %2, deepest %3, route %4.")
-        .arg(entered, deadEnds, deepest, Number(figures.routeLength));
+            .arg(entered, deadEnds, deepest, route, before);
+    return SearchNarration::tr("Entered %1, dead ends %2, deepest %3, route %4.").arg(entered, deadEnds, deepest, route);
 }

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 // The sentences the status bar speaks during and after a search, built from whole templates
 // so they translate. Columns and rows are counted from 1, as a person counts.
 
@@ -12,5 +15,5 @@
 QString StepSentence(const SearchPlayback &playback, std::size_t i);
 
 // What a search did: "Entered 74, dead ends 12, deepest 61, route 49 (61 before loop
-// elimination)."
-QString FiguresSentence(const SearchFigures &figures);
+// elimination).", and the shortest route's length when it is given.
+QString FiguresSentence(const SearchFigures &figures, std::optional<std::int32_t> shortest = std::nullopt);

@@ -22,6 +22,11 @@ void TWendmarkMainForm::CreateSearchMenu()
     menuBar()->insertMenu(menuBar()->actions().at(2), search);
     MenuShowSearch = search->addAction(tr("Show the &search"), this, &TWendmarkMainForm::MenuShowSearchClick);
     MenuShowSearch->setCheckable(true);
+    MenuShowShortest = search->addAction(tr("Show the s&hortest route"));
+    MenuShowShortest->setCheckable(true);
+    search->addSeparator();
+    MenuSearchAgain = search->addAction(tr("Search &again"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
+                                        &TWendmarkMainForm::MenuSearchAgainClick);
     search->addSeparator();
     // The keys work on the maze page while a replay runs; the menu only names them.
     MenuPauseContinue = search->addAction(tr("&Pause") + "\t" + tr("Space"), this,
@@ -31,12 +36,15 @@ void TWendmarkMainForm::CreateSearchMenu()
     MenuShowResult = search->addAction(tr("Show the &result") + "\t" + tr("End"), this,
                                        &TWendmarkMainForm::MenuShowResultClick);
     const std::pair<QAction *, const char *> names[] = {
-        {MenuShowSearch, "MenuShowSearch"}, {MenuPauseContinue, "MenuPauseContinue"}, {MenuStep, "MenuStep"},
-        {MenuStepBack, "MenuStepBack"},     {MenuShowResult, "MenuShowResult"},
+        {MenuShowSearch, "MenuShowSearch"},   {MenuShowShortest, "MenuShowShortest"},
+        {MenuSearchAgain, "MenuSearchAgain"}, {MenuPauseContinue, "MenuPauseContinue"},
+        {MenuStep, "MenuStep"},               {MenuStepBack, "MenuStepBack"},
+        {MenuShowResult, "MenuShowResult"},
     };
     for (const auto &[action, name] : names)
         action->setObjectName(name);
     UpdateReplayActions();
+    UpdateSearchAgain();
 }
 
 void TWendmarkMainForm::CreateStatusBar()
@@ -53,6 +61,16 @@ void TWendmarkMainForm::CreateStatusBar()
 // The destination click's search: at once, or replayed first with its messages held back.
 void TWendmarkMainForm::RunSearch()
 {
+    lastStart_ = {Search.StartX, Search.StartY};
+    lastGoal_ = {Search.GoalX, Search.GoalY};
+    lastSearchValid_ = true;
+    UpdateSearchAgain();
+    lastShortest_.reset();
+    Picture.ShortestRoute.clear();
+    if (MenuShowShortest->isChecked()) {
+        lastShortest_ = FindShortestRoute(Maze, lastStart_, lastGoal_);
+        Picture.ShortestRoute = lastShortest_->Cells;
+    }
     if (MenuShowSearch->isChecked()) {
         FindPath(Maze, Search, Path, heldMessages_, &LastSearch);
         StartReplay();
@@ -66,7 +84,44 @@ void TWendmarkMainForm::RunSearch()
 
 void TWendmarkMainForm::ShowFigures()
 {
-    SearchStatus->Show(FiguresSentence(FiguresOf(LastSearch)), true);
+    const std::optional<std::int32_t> shortest =
+        lastShortest_ && lastShortest_->Found ? std::optional(lastShortest_->Length) : std::nullopt;
+    SearchStatus->Show(FiguresSentence(FiguresOf(LastSearch), shortest), true);
+}
+
+// Anything that changes the maze: the last search no longer fits it.
+void TWendmarkMainForm::MazeEdited()
+{
+    lastSearchValid_ = false;
+    UpdateSearchAgain();
+    SearchStatus->Show({}, false);
+}
+
+void TWendmarkMainForm::UpdateSearchAgain()
+{
+    MenuSearchAgain->setEnabled(lastSearchValid_ && (clickMode_ == ModeRunning || clickMode_ == ModeMapEditor));
+}
+
+// The last search once more, with the settings as they are now, on a freshly drawn maze.
+void TWendmarkMainForm::MenuSearchAgainClick()
+{
+    if (!MenuSearchAgain->isEnabled())
+        return;
+    StopAnimation();
+    MazePageControl->setCurrentWidget(MazeTabSheet);
+    Picture.DrawMaze(Maze);
+    Picture.PathDrawn = false;
+    SearchStatus->ShowLegend(false);
+    Search.StartX = lastStart_.x;
+    Search.StartY = lastStart_.y;
+    Search.GoalX = lastGoal_.x;
+    Search.GoalY = lastGoal_.y;
+    SetClickMode(ModeRunning);
+    SetMapCursor(Qt::ArrowCursor);
+    PlaceRunner(Runner, Picture, Strips, lastStart_);
+    PlaceGoal(Runner, Picture, Strips, lastGoal_);
+    RefreshMazeMapImage();
+    RunSearch();
 }
 
 void TWendmarkMainForm::ClearSearchMarks()

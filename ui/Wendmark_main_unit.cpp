@@ -193,6 +193,7 @@ void TWendmarkMainForm::SetClickMode(std::int32_t mode)
     clickMode_ = mode;
     MenuMapEditor->setChecked(mode == ModeMapEditor);
     MenuWendmark->setChecked(mode != ModeMapEditor);
+    UpdateSearchAgain();
 }
 
 void TWendmarkMainForm::SetMapCursor(Qt::CursorShape shape)
@@ -235,7 +236,7 @@ void TWendmarkMainForm::MenuNewClick()
     Maze.NewMaze();
     Picture.DrawMaze(Maze);
     RefreshMazeMapImage();
-    SearchStatus->Show({}, false);
+    MazeEdited();
 }
 
 QFileDialog *TWendmarkMainForm::MazeOpenDialog()
@@ -282,7 +283,7 @@ void TWendmarkMainForm::OpenMazeFile(const QString &fileName)
     if (loaded) {
         Picture.DrawMaze(Maze);
         RefreshMazeMapImage();
-        SearchStatus->Show({}, false);
+        MazeEdited();
         MenuWendmarkClick();
     }
     CloseIfAskedDuringFileWork();
@@ -354,7 +355,7 @@ void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModif
         Maze.ToggleCell(cell.x, cell.y);
         Picture.DrawMaze(Maze);
         RefreshMazeMapImage();
-        SearchStatus->Show({}, false);
+        MazeEdited();
         return;
     default:
         return;

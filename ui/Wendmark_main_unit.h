@@ -9,8 +9,11 @@
 #include "RunnerAnimation.h"
 #include "SearchPlayback.h"
 #include "SearchRecord.h"
+#include "ShortestRoute.h"
 
 #include <QList>
+
+#include <optional>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -94,6 +97,8 @@ public:
     QAction *MenuStep = nullptr;
     QAction *MenuStepBack = nullptr;
     QAction *MenuShowResult = nullptr;
+    QAction *MenuShowShortest = nullptr;
+    QAction *MenuSearchAgain = nullptr;
     StatusLine *SearchStatus = nullptr;
 
     QCheckBox *AprioriCheckBox = nullptr;
@@ -157,6 +162,7 @@ public slots:
     void MenuStepClick();
     void MenuStepBackClick();
     void MenuShowResultClick();
+    void MenuSearchAgainClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -189,6 +195,8 @@ private:
 
     void StopAnimation();
     void RunSearch();
+    void MazeEdited();
+    void UpdateSearchAgain();
     void ShowFigures();
     void ClearSearchMarks();
     void StartReplay();
@@ -221,6 +229,12 @@ private:
     // The search's messages wait here while it is replayed.
     HeldMessages heldMessages_;
     bool replayPaused_ = false;
+    // The last search's ends, while no edit has changed the maze it was made on.
+    bool lastSearchValid_ = false;
+    CellXY lastStart_;
+    CellXY lastGoal_;
+    // The last search's shortest route, when it was asked for.
+    std::optional<ShortestRoute> lastShortest_;
 };
 
 // "Maze TXT Files|*.txt;|..." pairs as Qt's "Maze TXT Files (*.txt)" filters, each once.
