@@ -51,12 +51,17 @@ void CellTable::Resize(std::int32_t sizeX, std::int32_t sizeY)
 {
     if (sizeX == sizeX_ && sizeY == sizeY_ && cells_)
         return;
+    *this = Resized(sizeX, sizeY);
+}
+
+CellTable CellTable::Resized(std::int32_t sizeX, std::int32_t sizeY) const
+{
     CellTable resized(sizeX, sizeY);
     const std::int32_t keepX = std::min(sizeX, sizeX_);
     const std::int32_t keepY = std::min(sizeY, sizeY_);
     for (std::int32_t y = 0; y < keepY; ++y)
         std::copy_n(Row(y), keepX, resized.Row(y));
-    *this = std::move(resized);
+    return resized;
 }
 
 void CellTable::Fill(std::int32_t value)

@@ -37,6 +37,8 @@ public:
     CellTable &operator=(CellTable &&other) noexcept;
 
     void Resize(std::int32_t sizeX, std::int32_t sizeY);
+    // A table of the new size holding this one's cells where both have them, 0 elsewhere.
+    CellTable Resized(std::int32_t sizeX, std::int32_t sizeY) const;
     void Fill(std::int32_t value);
 
     std::int32_t SizeX() const { return sizeX_; }

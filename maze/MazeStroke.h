@@ -1,0 +1,32 @@
+#pragma once
+
+#include "EditHistory.h"
+#include "MazeGrid.h"
+
+#include <cstdint>
+#include <vector>
+
+// Drawing in the map editor: a press flips the cell under it, as a click always has, and
+// dragging then gives every cell the pointer passes over the same new state, with no gaps
+// between pointer positions however fast it moves. Positions are in picture pixels.
+class MazeStroke {
+public:
+    // Flips the pressed cell; false, and no stroke, when it lies outside the maze.
+    bool Begin(MazeGrid &grid, double px, double py);
+    // Gives the cells from the last position to this one the stroke's state; cells outside
+    // the maze are left out. Returns whether any cell changed.
+    bool MoveTo(MazeGrid &grid, double px, double py);
+    // Ends the stroke; what it changed, for undo, and whether it drew or cleared walls.
+    std::vector<CellChange> End();
+    EditKind Kind() const { return state_ == CellWall ? EditKind::DrawWalls : EditKind::ClearWalls; }
+    bool Active() const { return active_; }
+
+private:
+    void Set(MazeGrid &grid, CellXY cell, std::int32_t state);
+
+    bool active_ = false;
+    std::int32_t state_ = CellWall;
+    double lastX_ = 0;
+    double lastY_ = 0;
+    std::vector<CellChange> changes_;
+};
