@@ -121,8 +121,8 @@ void MazePicture::DrawMaze(const MazeGrid &grid)
     }
     painter.end();
     MazeBitmap = tiles_.copy();
-    routes_.fill(Qt::transparent);
-    routesDrawn_ = false;
+    if (std::exchange(routesDrawn_, false))
+        routes_.fill(Qt::transparent);
     tints_ = {};
     ShowWholeMazeBitmap();
 }

@@ -2,17 +2,46 @@
 
 #include "PageGeometry.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QtMath>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QResizeEvent>
+#include <QtMath>
 
-MazeMapView::MazeMapView(const QImage &picture, QWidget *parent) : QWidget(parent), picture_(picture) {}
+MazeMapView::MazeMapView(const QImage &picture, QWidget *parent) : QWidget(parent), picture_(picture)
+{
+    // Tab reaches it, a click does not: with the mouse, nothing changes.
+    setFocusPolicy(Qt::TabFocus);
+}
 
 QSize MazeMapView::sizeHint() const
 {
     return DesignedPageSize;
+}
+
+void MazeMapView::SetCursorRange(std::int32_t columns, std::int32_t rows)
+{
+    columns_ = std::max(columns, 1);
+    rows_ = std::max(rows, 1);
+    MoveCursor(0, 0);
+}
+
+QRect MazeMapView::CursorRect() const
+{
+    const CellXY corner = PixelOfCell(cursor_.x, cursor_.y);
+    return QRect(corner.x, corner.y, CellSize, CellSize);
+}
+
+void MazeMapView::MoveCursor(std::int32_t dx, std::int32_t dy)
+{
+    const CellXY moved{std::clamp(cursor_.x + dx, 0, columns_ - 1), std::clamp(cursor_.y + dy, 0, rows_ - 1)};
+    if (moved == cursor_)
+        return;
+    update(CursorRect());
+    cursor_ = moved;
+    update(CursorRect());
+    emit CursorMoved(cursor_);
 }
 
 void MazeMapView::paintEvent(QPaintEvent *event)
@@ -24,6 +53,15 @@ void MazeMapView::paintEvent(QPaintEvent *event)
         const QRect inside = rect & picture_.rect();
         if (!inside.isEmpty())
             painter.drawImage(inside.topLeft(), picture_, inside);
+    }
+    if (hasFocus() && event->region().intersects(CursorRect())) {
+        // Two rings, light within dark, so the cursor shows on any tile.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(10, 10, 20), 1));
+        painter.drawRect(CursorRect().adjusted(0, 0, -1, -1));
+        painter.drawRect(CursorRect().adjusted(4, 4, -5, -5));
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawRect(QRectF(CursorRect()).adjusted(2.5, 2.5, -2.5, -2.5));
     }
 }
 
@@ -41,4 +79,54 @@ void MazeMapView::mousePressEvent(QMouseEvent *event)
     const QPointF at = event->position();
     if (at.x() >= 0 && at.y() >= 0)
         emit MouseDown(event->button(), event->modifiers(), qFloor(at.x()), qFloor(at.y()));
+}
+
+void MazeMapView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() != Qt::NoButton)
+        emit MouseDrag(event->position());
+}
+
+void MazeMapView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->buttons() == Qt::NoButton)
+        emit MouseUp();
+}
+
+void MazeMapView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        MoveCursor(-1, 0);
+        return;
+    case Qt::Key_Right:
+        MoveCursor(1, 0);
+        return;
+    case Qt::Key_Up:
+        MoveCursor(0, -1);
+        return;
+    case Qt::Key_Down:
+        MoveCursor(0, 1);
+        return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit CellActivated(cursor_);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void MazeMapView::focusInEvent(QFocusEvent *event)
+{
+    update(CursorRect());
+    emit CursorMoved(cursor_);
+    QWidget::focusInEvent(event);
+}
+
+void MazeMapView::focusOutEvent(QFocusEvent *event)
+{
+    update(CursorRect());
+    QWidget::focusOutEvent(event);
 }

@@ -37,8 +37,9 @@ StatusLine::StatusLine(QWidget *parent) : QWidget(parent)
     sentence_->setWordWrap(true);
     sentence_->setMinimumWidth(0);
     sentence_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // Room for two lines always, so a long sentence never makes the window jump.
-    setFixedHeight(fontMetrics().lineSpacing() * 2 + 6);
+    // Room for three lines always, so a long sentence never makes the window jump.
+    sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFixedHeight(fontMetrics().lineSpacing() * 3 + 6);
     // An explicit name keeps Qt from telling screen readers of every new text; Show() sets it
     // when a sentence is to be heard.
     sentence_->setAccessibleName(tr("Status"));

@@ -3,6 +3,7 @@
 #include "AnchoredPage.h"
 #include "BuildInfo.h"
 #include "ClickableImage.h"
+#include "Examples.h"
 #include "MazeMapView.h"
 #include "PageGeometry.h"
 #include "Wendmark_main_unit.h"
@@ -54,6 +55,11 @@ void TWendmarkMainForm::CreateMenu()
     file->setObjectName("MenuFile");
     MenuNew = file->addAction("&New", QKeySequence::New, this, &TWendmarkMainForm::MenuNewClick);
     MenuOpen = file->addAction("&Open", QKeySequence::Open, this, &TWendmarkMainForm::MenuOpenClick);
+    MenuOpenExample = file->addMenu(tr("Open &Example"));
+    MenuOpenExample->setObjectName("MenuOpenExample");
+    const QList<MazeExample> examples = MazeExamples();
+    for (int i = 0; i < examples.size(); ++i)
+        MenuOpenExample->addAction(examples[i].title, this, [this, i] { MenuOpenExampleClick(i); });
     MenuSave = file->addAction("&Save", QKeySequence::Save, this, &TWendmarkMainForm::MenuSaveClick);
     file->addSeparator();
     MenuExit = file->addAction("E&xit", QKeySequence::Quit, this, &TWendmarkMainForm::MenuExitClick);

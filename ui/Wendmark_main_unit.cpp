@@ -70,6 +70,7 @@ TWendmarkMainForm::TWendmarkMainForm(QWidget *parent) : QMainWindow(parent)
     CreateTexturesPage();
     CreateAboutPage();
     CreateStatusBar();
+    CreateEditMenu();
     connect(MazePageControl, &QTabWidget::currentChanged, this, &TWendmarkMainForm::PageChanged);
 
     AnimationTimer = new QTimer(this);
@@ -233,10 +234,9 @@ void TWendmarkMainForm::MenuWendmarkClick()
 void TWendmarkMainForm::MenuNewClick()
 {
     MenuMapEditorClick();
+    History.ReplaceMaze(Maze, EditKind::NewMaze, CellTable(Maze.MazeSizeX, Maze.MazeSizeY));
     Maze.NewMaze();
-    Picture.DrawMaze(Maze);
-    RefreshMazeMapImage();
-    MazeEdited();
+    ShowEditedMaze();
 }
 
 QFileDialog *TWendmarkMainForm::MazeOpenDialog()
@@ -279,11 +279,12 @@ void TWendmarkMainForm::MenuOpenClick()
 void TWendmarkMainForm::OpenMazeFile(const QString &fileName)
 {
     StopAnimation();
-    const bool loaded = ReadMazeFile(this, fileName, Maze, *Messages);
+    EndStroke();
+    CellTable replaced;
+    const bool loaded = ReadMazeFile(this, fileName, Maze, *Messages, &replaced);
     if (loaded) {
-        Picture.DrawMaze(Maze);
-        RefreshMazeMapImage();
-        MazeEdited();
+        History.PushMaze(EditKind::OpenMaze, std::move(replaced));
+        ShowEditedMaze();
         MenuWendmarkClick();
     }
     CloseIfAskedDuringFileWork();
@@ -328,6 +329,9 @@ void TWendmarkMainForm::MenuAboutProgramClick()
 void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int px, int py)
 {
     const CellXY cell = CellOfPixel(px, py);
+    EndStroke();
+    if (clickMode_ == ModeAwaitStart || clickMode_ == ModeAwaitGoal)
+        TellIfOutsideTheSearchedArea(cell);
     switch (clickMode_) {
     case ModeAwaitStart:
         if (!Maze.IsSelectable(cell.x, cell.y))
@@ -352,14 +356,28 @@ void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModif
         RunSearch();
         return;
     case ModeMapEditor:
-        Maze.ToggleCell(cell.x, cell.y);
+        // The press flips the cell, as a click always has; dragging on draws a stroke.
+        if (stroke_.Begin(Maze, px, py))
+            MazeEdited();
         Picture.DrawMaze(Maze);
         RefreshMazeMapImage();
-        MazeEdited();
         return;
     default:
         return;
     }
+}
+
+// The search never enters a cell beyond the 21 x 14 window; a choice there is told why.
+void TWendmarkMainForm::TellIfOutsideTheSearchedArea(CellXY cell)
+{
+    if (!Maze.IsSelectable(cell.x, cell.y) || (cell.x <= MaxSearchX && cell.y <= MaxSearchY))
+        return;
+    SearchStatus->Show(tr("Column %1, row %2 lies outside the searched area (columns 1–%3, rows 1–%4).")
+                           .arg(cell.x + 1)
+                           .arg(cell.y + 1)
+                           .arg(MaxSearchX + 1)
+                           .arg(MaxSearchY + 1),
+                       true);
 }
 
 void TWendmarkMainForm::AnimationTimerTimer()

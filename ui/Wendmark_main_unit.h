@@ -1,9 +1,11 @@
 #pragma once
 
+#include "EditHistory.h"
 #include "HeldMessages.h"
 #include "ImageCatalogue.h"
 #include "MazeGrid.h"
 #include "MazePicture.h"
+#include "MazeStroke.h"
 #include "MessageBoxMessages.h"
 #include "PathSearch.h"
 #include "RunnerAnimation.h"
@@ -15,6 +17,7 @@
 
 #include <optional>
 #include <QMainWindow>
+#include <QPointF>
 #include <QTimer>
 
 class AnchoredPage;
@@ -68,6 +71,8 @@ public:
     RunnerState Runner;
     MazePicture Picture;
     SpriteStrips Strips;
+    // The maze's edits, for undo and redo.
+    EditHistory History;
     // What the last search did, step by step, and its playback on the picture.
     SearchRecord LastSearch;
     SearchPlayback Playback;
@@ -87,6 +92,11 @@ public:
     QAction *MenuOpen = nullptr;
     QAction *MenuSave = nullptr;
     QAction *MenuExit = nullptr;
+    QMenu *MenuOpenExample = nullptr;
+    QAction *MenuUndo = nullptr;
+    QAction *MenuRedo = nullptr;
+    QAction *MenuGenerate = nullptr;
+    QAction *MenuMazeSize = nullptr;
     QAction *MenuWendmark = nullptr;
     QAction *MenuMapEditor = nullptr;
     QAction *MenuProgramSettings = nullptr;
@@ -142,6 +152,15 @@ public slots:
     void MenuTextureSettingsClick();
     void MenuAboutProgramClick();
     void MazeMapImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int px, int py);
+    void MazeMapImageMouseDrag(QPointF at);
+    void MazeMapImageMouseUp();
+    void MazeMapImageCellActivated(CellXY cell);
+    void MazeMapImageCursorMoved(CellXY cell);
+    void MenuUndoClick();
+    void MenuRedoClick();
+    void MenuGenerateClick();
+    void MenuMazeSizeClick();
+    void MenuOpenExampleClick(int index);
     void AnimationTimerTimer();
     void TestingAnimationStartStopButtonClick();
 
@@ -174,6 +193,7 @@ private:
     void FormClose();
 
     void CreateMenu();
+    void CreateEditMenu();
     void CreateSearchMenu();
     void CreateStatusBar();
     void CreateMazePage();
@@ -194,6 +214,12 @@ private:
     void CloseIfAskedDuringFileWork();
 
     void StopAnimation();
+    void EndStroke();
+    void PutNewMaze(EditKind kind, CellTable cells);
+    void ShowEditedMaze();
+    void UpdateUndoActions();
+    void DescribeCursorCell();
+    void TellIfOutsideTheSearchedArea(CellXY cell);
     void RunSearch();
     void MazeEdited();
     void UpdateSearchAgain();
@@ -229,6 +255,7 @@ private:
     // The search's messages wait here while it is replayed.
     HeldMessages heldMessages_;
     bool replayPaused_ = false;
+    MazeStroke stroke_;
     // The last search's ends, while no edit has changed the maze it was made on.
     bool lastSearchValid_ = false;
     CellXY lastStart_;

@@ -1,0 +1,271 @@
+#include "Examples.h"
+#include "MazeDialogs.h"
+#include "MazeText.h"
+#include "StatusLine.h"
+#include "Translations.h"
+#include "WindowSupport.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+namespace {
+
+QPoint Centre(int x, int y)
+{
+    return {x * CellSize + CellSize / 2, y * CellSize + CellSize / 2};
+}
+
+// A press, a drag through the points and a release, as a hand does it.
+void Drag(QWidget *view, const QList<QPoint> &points)
+{
+    QTest::mousePress(view, Qt::LeftButton, {}, points.first());
+    for (const QPoint &point : points.mid(1)) {
+        QMouseEvent move(QEvent::MouseMove, point, view->mapToGlobal(point), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, {}, points.last());
+}
+
+// Accepts the next dialog of type T after `set` has filled it in.
+template <typename T>
+QSharedPointer<bool> Fill(std::function<void(T *)> set)
+{
+    return WhenModal<T>([set](T *dialog) {
+        set(dialog);
+        dialog->accept();
+    });
+}
+
+QStringList Corner(const MazeGrid &grid, int columns, int rows)
+{
+    QStringList corner;
+    for (const QString &row : RowsOfMaze(grid).mid(0, rows))
+        corner << row.left(columns);
+    return corner;
+}
+
+} // namespace
+
+class EditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        InstallTranslations(*qApp, QLocale(QLocale::English));
+    }
+
+    void aDragDrawsAWallWithoutGaps()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        Drag(w.MazeMapImage, {Centre(0, 0), Centre(3, 2), Centre(3, 3)});
+        QCOMPARE(Corner(w.Maze, 5, 5), (QStringList{"##...", ".##..", "..##.", "...#.", "....."}));
+        QCOMPARE(WrongCell(w.Picture.Displayed(), w.Maze), QString());
+        QCOMPARE(w.MenuUndo->text(), QString("&Undo Draw walls"));
+
+        // One stroke is one step.
+        w.MenuUndo->trigger();
+        QCOMPARE(RowsOfMaze(w.Maze), QStringList(32, QString(32, '.')));
+        QCOMPARE(w.MenuRedo->text(), QString("&Redo Draw walls"));
+        QCOMPARE(WrongCell(w.Picture.Displayed(), w.Maze), QString());
+    }
+
+    // Every kind of step goes back and comes again, the maze's size included.
+    void undoAndRedoEveryKindOfStep_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("a press") << "press" << "Draw walls";
+        QTest::newRow("a stroke that clears") << "clear" << "Clear walls";
+        QTest::newRow("New") << "New" << "New maze";
+        QTest::newRow("Open") << "Open" << "Open maze";
+        QTest::newRow("Generate") << "Generate" << "Generate maze";
+        QTest::newRow("Maze size") << "Maze size" << "Maze size";
+        QTest::newRow("an example") << "example" << "Open example";
+    }
+
+    void undoAndRedoEveryKindOfStep()
+    {
+        QFETCH(QString, step);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        {
+            QFile file(folder.filePath("wide.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("6,1,\r\n0,1,0,1,0,1,\r\n");
+        }
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load({"#..", "##.", "..."});
+        const QStringList before = RowsOfMaze(w.Maze);
+
+        if (step == "press") {
+            shown.Click({2, 2});
+        } else if (step == "clear") {
+            Drag(w.MazeMapImage, {Centre(0, 0), Centre(0, 1), Centre(1, 1)});
+        } else if (step == "New") {
+            w.MenuNew->trigger();
+        } else if (step == "Open") {
+            auto opened = WhenModal<QFileDialog>([&folder](QFileDialog *dialog) {
+                dialog->setDirectory(folder.path());
+                dialog->findChild<QLineEdit *>("fileNameEdit")->setText("wide.txt");
+                static_cast<QDialog *>(dialog)->accept();
+            });
+            w.MenuOpen->trigger();
+            QVERIFY(*opened);
+        } else if (step == "Generate") {
+            auto generated = Fill<GenerateMazeDialog>([](GenerateMazeDialog *dialog) {
+                dialog->Columns->setValue(7);
+                dialog->Rows->setValue(5);
+            });
+            w.MenuGenerate->trigger();
+            QVERIFY(*generated);
+        } else if (step == "Maze size") {
+            auto resized = Fill<MazeSizeDialog>([](MazeSizeDialog *dialog) {
+                dialog->Columns->setValue(4);
+                dialog->Rows->setValue(2);
+            });
+            w.MenuMazeSize->trigger();
+            QVERIFY(*resized);
+        } else {
+            w.MenuOpenExample->actions().at(1)->trigger();
+        }
+        const QStringList after = RowsOfMaze(w.Maze);
+        QVERIFY(after != before);
+        QTEST(w.MenuUndo->text().mid(QString("&Undo ").size()), "caption");
+        // Undo in a search mode leaves it first, as Map editor does.
+        w.MenuWendmark->trigger();
+
+        w.MenuUndo->trigger();
+        QCOMPARE(RowsOfMaze(w.Maze), before);
+        QCOMPARE(w.Maze.MazeCells.SizeX(), 3);
+        QCOMPARE(w.ClickMode(), ModeMapEditor);
+        QCOMPARE(WrongCell(w.Picture.Displayed(), w.Maze), QString());
+        QVERIFY(!w.MenuUndo->isEnabled());
+
+        w.MenuRedo->trigger();
+        QCOMPARE(RowsOfMaze(w.Maze), after);
+        QCOMPARE(WrongCell(w.Picture.Displayed(), w.Maze), QString());
+        QVERIFY(!w.MenuRedo->isEnabled());
+    }
+
+    void generatedMazesAreReproducible()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        QStringList mazes;
+        for (int run = 0; run < 2; ++run) {
+            auto generated = Fill<GenerateMazeDialog>([](GenerateMazeDialog *dialog) {
+                dialog->Algorithm->setCurrentIndex(1);
+                dialog->Seed->setValue(1234);
+                dialog->Openings->setValue(20);
+            });
+            w.MenuGenerate->trigger();
+            QVERIFY(*generated);
+            mazes << RowsOfMaze(w.Maze).join('\n');
+        }
+        QCOMPARE(w.Maze.MazeSizeX, 21);
+        QCOMPARE(w.Maze.MazeSizeY, 14);
+        QCOMPARE(mazes[0], mazes[1]);
+        QCOMPARE(w.ClickMode(), ModeMapEditor);
+    }
+
+    void theSizeDialogKeepsWithinTheLimit()
+    {
+        MazeSizeDialog dialog(32, 32);
+        auto *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        dialog.Columns->setValue(4096);
+        dialog.Rows->setValue(4096);
+        QVERIFY(ok->isEnabled());
+        dialog.Rows->setValue(4097);
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(!dialog.findChild<QLabel *>("SizeNote")->text().isEmpty());
+    }
+
+    // Every example the menu offers loads, and every example carried is on the menu.
+    void examplesLoadAndTellTheirLesson()
+    {
+        QStringList carried = QDir(":/examples").entryList(QDir::Files);
+        QStringList offered;
+        for (const MazeExample &example : MazeExamples())
+            offered << QFileInfo(example.resource).fileName();
+        carried.sort();
+        offered.sort();
+        QCOMPARE(offered, carried);
+
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        for (int i = 0; i < MazeExamples().size(); ++i) {
+            shown.messages.shown.clear();
+            w.MenuOpenExample->actions().at(i)->trigger();
+            QCOMPARE(shown.Messages(), QStringList{StartPrompt});
+            QCOMPARE(w.ClickMode(), ModeAwaitStart);
+            QCOMPARE(w.SearchStatus->Sentence(), MazeExamples().at(i).lesson);
+            QVERIFY(w.Maze.MazeSizeX <= 21 && w.Maze.MazeSizeY <= 14);
+        }
+    }
+
+    void aChoiceOutsideTheSearchedAreaIsExplained()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        w.resize(w.size() + QSize(120, 0));
+        QTRY_VERIFY(w.MazeMapImage->width() > 700);
+        w.MenuWendmark->trigger();
+        QTest::mouseClick(w.MazeMapImage, Qt::LeftButton, {}, Centre(22, 4));
+        QCOMPARE(w.SearchStatus->Sentence(),
+                 QString("Column 23, row 5 lies outside the searched area (columns 1–21, rows 1–14)."));
+    }
+
+    // Tab, the arrows and Space or Enter: the whole cycle without a mouse.
+    void theKeyboardAlone()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load({"....", "....", "...."});
+        QWidget *view = w.MazeMapImage;
+        view->setFocus(Qt::TabFocusReason);
+        QVERIFY(view->hasFocus());
+        QCOMPARE(view->accessibleDescription(), QString("Column 1, row 1: pathway"));
+
+        QTest::keyClick(view, Qt::Key_Right);
+        QTest::keyClick(view, Qt::Key_Space);
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(RowsOfMaze(w.Maze), (QStringList{".#..", ".#..", "...."}));
+        QCOMPARE(view->accessibleDescription(), QString("Column 2, row 2: wall"));
+        // The cursor stays within the maze.
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(w.MazeMapImage->Cursor(), (CellXY{1, 2}));
+
+        w.MenuWendmark->trigger();
+        QTest::keyClick(view, Qt::Key_Left);
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(w.ClickMode(), ModeAwaitGoal);
+        QCOMPARE(view->accessibleDescription(), QString("Column 1, row 3: pathway, the start"));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(view, Qt::Key_Right);
+        QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Enter);
+        QCOMPARE(w.ClickMode(), ModeRunning);
+        QCOMPARE(shown.Messages(), (QStringList{StartPrompt, GoalPrompt, "The path length to the destination = 5"}));
+        QCOMPARE(view->accessibleDescription(), QString("Column 4, row 1: pathway, the destination"));
+    }
+};
+
+QTEST_MAIN(EditingTest)
+#include "EditingTest.moc"
