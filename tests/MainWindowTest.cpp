@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -121,6 +122,31 @@ QPoint RunnerAt(const TWendmarkMainForm &window)
 {
     return {window.Runner.RunnerX, window.Runner.RunnerY};
 }
+
+// Closes the window at the first pause of a load or save: the work's progress dialog is its
+// child from the moment the work starts, though it may never show.
+class CloseDuringFileWork : public QObject {
+public:
+    explicit CloseDuringFileWork(QWidget *window) : window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // A child being added is not yet what it will be; look once it is made.
+        if (event->type() == QEvent::ChildAdded) {
+            QTimer::singleShot(0, this, [this] {
+                if (window_->findChild<QProgressDialog *>("MazeFileProgress")) {
+                    window_->removeEventFilter(this);
+                    window_->close();
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
 
 #ifdef Q_OS_LINUX
 // Makes every write past `bytes` into a regular file fail, the way a full disk does; root
@@ -681,16 +707,8 @@ private slots:
         ShownWindow shown;
         TWendmarkMainForm &w = shown.window;
         shown.Load(Corridor);
-        // Once the file dialog has gone, the load is under way.
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&] {
-            if (!qobject_cast<QFileDialog *>(QApplication::activeModalWidget())
-                && !w.findChildren<QFileDialog *>().isEmpty() && w.findChild<QFileDialog *>()->isHidden()) {
-                closer.stop();
-                w.close();
-            }
-        });
-        closer.start(1);
+        // The load's progress dialog is made as the reading starts: the close comes at its first pause.
+        CloseDuringFileWork closer(&w);
 
         QVERIFY(Open(shown, folder.filePath("large.txt")));
 
