@@ -144,22 +144,30 @@ void MazeTextReader::EndHeaderLine()
         return;
     }
     // The line ended, or was given up, before both sizes had their commas.
-    Refuse("Error: the maze file's first line must hold the maze size as two integers, \"columns,rows,\", but it "
-           "reads " + QuotedFileText(headerStart_) + ".");
+    const std::string quoted = QuotedFileText(headerStart_);
+    Refuse({MessageId::BadHeader,
+            {quoted},
+            "Error: the maze file's first line must hold the maze size as two integers, \"columns,rows,\", but it "
+            "reads " + quoted + "."});
 }
 
 void MazeTextReader::AcceptHeader()
 {
     const long long cells = static_cast<long long>(sizeX_) * sizeY_;
     if (sizeX_ < 0 || sizeY_ < 0 || cells > MaxMazeCells) {
-        Refuse("Error: a maze of " + std::to_string(sizeX_) + " x " + std::to_string(sizeY_)
-               + " cells cannot be loaded. Sizes must not be negative, and a maze may hold at most "
-               + std::to_string(MaxMazeCells) + " cells (4096 x 4096).");
+        const std::string columns = std::to_string(sizeX_);
+        const std::string rows = std::to_string(sizeY_);
+        const std::string limit = std::to_string(MaxMazeCells);
+        Refuse({MessageId::BadSize,
+                {columns, rows, limit},
+                "Error: a maze of " + columns + " x " + rows
+                    + " cells cannot be loaded. Sizes must not be negative, and a maze may hold at most " + limit
+                    + " cells (4096 x 4096)."});
         return;
     }
     // Every row but the last needs at least its line break.
     if (expectedBytes_ >= 0 && sizeY_ > expectedBytes_) {
-        Refuse(std::string(CorruptedRowCountMessage));
+        Refuse({MessageId::RowCount, {}, std::string(CorruptedRowCountMessage)});
         return;
     }
     cellsZeroed_ = spare_.SizeX() != sizeX_ || spare_.SizeY() != sizeY_;
@@ -167,7 +175,7 @@ void MazeTextReader::AcceptHeader()
     spare_ = CellTable();
 }
 
-void MazeTextReader::Refuse(const std::string &message)
+void MazeTextReader::Refuse(const UserMessage &message)
 {
     messages_.ShowMessage(message);
     stage_ = Stage::Refused;
@@ -260,7 +268,7 @@ const char *MazeTextReader::TakeTrailing(const char *p, const char *end)
 {
     // Every row is in; one more byte means one more line than the header has rows.
     if (p != end) {
-        Refuse(std::string(CorruptedRowCountMessage));
+        Refuse({MessageId::RowCount, {}, std::string(CorruptedRowCountMessage)});
         return end;
     }
     return p;
@@ -271,7 +279,7 @@ bool MazeTextReader::Finish()
     if (stage_ == Stage::Refused)
         return false;
     if (!sawBytes_) {
-        Refuse("Error: the maze file is empty; its first line must hold the maze size.");
+        Refuse({MessageId::EmptyFile, {}, "Error: the maze file is empty; its first line must hold the maze size."});
         return false;
     }
     if (stage_ == Stage::Header) {
@@ -286,7 +294,7 @@ bool MazeTextReader::Finish()
     }
     const std::int64_t lines = lineBreaks_ + (lineHasBytes_ ? 1 : 0);
     if (lines - 1 != sizeY_) {
-        Refuse(std::string(CorruptedRowCountMessage));
+        Refuse({MessageId::RowCount, {}, std::string(CorruptedRowCountMessage)});
         return false;
     }
 
@@ -296,6 +304,6 @@ bool MazeTextReader::Finish()
     grid_.MazeSizeY = sizeY_;
     stage_ = Stage::Refused; // done: nothing more is taken
     if (badRows_ > 0)
-        messages_.ShowMessage(BadRowsMessage(badRows_));
+        messages_.ShowMessage(UserMessage{MessageId::BadRows, {std::to_string(badRows_)}, BadRowsMessage(badRows_)});
     return true;
 }

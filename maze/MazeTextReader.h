@@ -60,7 +60,7 @@ private:
     void EndRow();
     void MarkRowBad();
     void EndLine(char breakChar);
-    void Refuse(const std::string &message);
+    void Refuse(const UserMessage &message);
 
     MazeGrid &grid_;
     UserMessages &messages_;

@@ -113,7 +113,7 @@ void OrderDirections(const PathSearch &search, std::int32_t x, std::int32_t y, s
         }
         // A guard kept from the method's description; chosen always holds 0 to 3 here.
         if (chosen > 3) {
-            messages.ShowMessage(MaxDoubleMessage);
+            messages.ShowMessage(UserMessage{MessageId::MaxDouble, {}, MaxDoubleMessage});
             chosen = 0;
         }
         taken[chosen] = true;
@@ -152,7 +152,7 @@ void SearchCell(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessag
         ++path.PathPos;
         const bool full = path.PathPos > MaxPathPos;
         if (full) {
-            messages.ShowMessage(PathCapacityMessage);
+            messages.ShowMessage(UserMessage{MessageId::PathCapacity, {}, PathCapacityMessage});
             messages.RequestTerminate();
         }
         path.PathX[path.PathPos] = nx;
@@ -205,11 +205,12 @@ void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages
     if (!search.PathFound) {
         if (record != nullptr)
             record->AddNoRoute({search.StartX, search.StartY});
-        messages.ShowMessage(NoPathMessage);
+        messages.ShowMessage(UserMessage{MessageId::NoPath, {}, NoPathMessage});
     } else {
         if (search.EliminateLoops)
             RemoveLoops(path, record);
-        messages.ShowMessage(PathLengthMessage + std::to_string(path.PathLength));
+        const std::string length = std::to_string(path.PathLength);
+        messages.ShowMessage(UserMessage{MessageId::PathLength, {length}, PathLengthMessage + length});
     }
     path.PathPos = 0;
 }

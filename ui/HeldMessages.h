@@ -9,17 +9,22 @@
 // in order.
 class HeldMessages : public UserMessages {
 public:
-    void ShowMessage(const std::string &text) override { held_.push_back(text); }
+    void ShowMessage(const std::string &text) override { held_.push_back({{MessageId::NoPath, {}, text}, false}); }
+    void ShowMessage(const UserMessage &message) override { held_.push_back({message, true}); }
     void RequestTerminate() override { terminate_ = true; }
 
     // Passes everything held on to `to`, then holds nothing.
     void Release(UserMessages &to)
     {
-        const std::vector<std::string> held = std::move(held_);
+        const std::vector<Held> held = std::move(held_);
         const bool terminate = terminate_;
         Drop();
-        for (const std::string &text : held)
-            to.ShowMessage(text);
+        for (const Held &each : held) {
+            if (each.ofTheCore)
+                to.ShowMessage(each.message);
+            else
+                to.ShowMessage(each.message.text);
+        }
         if (terminate)
             to.RequestTerminate();
     }
@@ -30,6 +35,11 @@ public:
     }
 
 private:
-    std::vector<std::string> held_;
+    struct Held {
+        UserMessage message;
+        // Whether it came with its parts, for a translation.
+        bool ofTheCore = false;
+    };
+    std::vector<Held> held_;
     bool terminate_ = false;
 };
