@@ -2,10 +2,13 @@
 #include "PathSearch.h"
 #include "SearchRecord.h"
 #include "SearchReplay.h"
+#include "SettingsComparison.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,33 @@ void TintsAfterLastStep(benchmark::State &state)
     state.counters["steps"] = static_cast<double>(steps.size());
 }
 BENCHMARK(TintsAfterLastStep)->Unit(benchmark::kMicrosecond);
+
+// While the comparison window is open it is refreshed after every search, on the event loop,
+// before the runner sets off: four recorded searches and a breadth-first one in 10 ms at most.
+constexpr double ComparisonBudgetMs = 10.0;
+
+void CompareSettingsWorst(benchmark::State &state)
+{
+    BenchSearch bench = WorstSearch(false);
+    const CellXY goal{bench.search.GoalX, bench.search.GoalY};
+    SettingsComparison comparison;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        comparison = CompareSettings(bench.grid, {bench.search.StartX, bench.search.StartY}, goal);
+        benchmark::DoNotOptimize(comparison);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    }
+    std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
+    const double median = ms[ms.size() / 2];
+    state.counters["median_ms"] = median;
+    state.counters["budget_ms"] = ComparisonBudgetMs;
+    if (!comparison.shortest.found)
+        state.SkipWithError("no route in the benchmark maze");
+    else if (median > ComparisonBudgetMs)
+        state.SkipWithError("the comparison takes longer than its budget");
+}
+BENCHMARK(CompareSettingsWorst)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

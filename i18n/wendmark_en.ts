@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ComparisonWindow</name>
+    <message>
+        <source>Depth-first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth-first, loop elimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apriori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apriori, loop elimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortest (breadth-first)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deepest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route before loop elimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maze has changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies the table as tab-separated text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison of the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From column %1, row %2 to column %3, row %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current setting: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (current)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maze has changed since these numbers were counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For each setting of the search, and for the shortest route: the cells entered, the dead ends, the deepest step and the route&apos;s length in steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MazeFiles</name>
     <message>
         <source>Cancel</source>

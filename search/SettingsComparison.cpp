@@ -1,0 +1,42 @@
+#include "SettingsComparison.h"
+
+#include "PathSearch.h"
+#include "SearchRecord.h"
+#include "ShortestRoute.h"
+#include "UserMessages.h"
+
+namespace {
+
+// The user has asked for none of these searches, so none of them speaks.
+class SilentMessages : public UserMessages {
+public:
+    void ShowMessage(const std::string &) override {}
+    void RequestTerminate() override {}
+};
+
+} // namespace
+
+SettingsComparison CompareSettings(MazeGrid &grid, CellXY start, CellXY goal)
+{
+    const auto searchCells = grid.SearchCells;
+    SettingsComparison comparison;
+    SilentMessages messages;
+    PathBuffer path;
+    SearchRecord record;
+    for (std::size_t s = 0; s < SettingCount; ++s) {
+        PathSearch search;
+        search.StartX = start.x;
+        search.StartY = start.y;
+        search.GoalX = goal.x;
+        search.GoalY = goal.y;
+        search.UseApriori = SettingApriori(s);
+        search.EliminateLoops = SettingEliminatesLoops(s);
+        FindPath(grid, search, path, messages, &record);
+        comparison.depthFirst[s] = FiguresOf(record);
+    }
+    grid.SearchCells = searchCells;
+
+    const ShortestRoute shortest = FindShortestRoute(grid, start, goal);
+    comparison.shortest = {shortest.Expanded, shortest.Found, shortest.Length};
+    return comparison;
+}
