@@ -1,3 +1,4 @@
+#include "ComparisonWindow.h"
 #include "SearchNarration.h"
 #include "StatusLine.h"
 #include "Translations.h"
@@ -384,6 +385,29 @@ private slots:
                 w.MenuNew->trigger();
         }
         QTEST(w.MenuSearchAgain->isEnabled(), "enabled");
+        QTEST(w.MenuCompareSettings->isEnabled(), "enabled");
+    }
+
+    // The comparison follows the searches and says when the maze has changed under it.
+    void theComparisonFollowsTheSearches()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(OpenMaze);
+        shown.Run({0, 0}, {2, 2});
+        w.MenuCompareSettings->trigger();
+        QVERIFY(w.Comparison && w.Comparison->isVisible());
+        const QString first = w.Comparison->TableText();
+        QVERIFY2(first.contains("Apriori, loop elimination\t5\t0\t4\t4\t4"), qPrintable(first));
+        QVERIFY(!w.Comparison->MazeChanged());
+
+        w.MenuMapEditor->trigger();
+        shown.Click({1, 1});
+        QVERIFY(w.Comparison->MazeChanged());
+        shown.Run({0, 0}, {2, 2});
+        QVERIFY(!w.Comparison->MazeChanged());
+        QVERIFY(w.Comparison->TableText() != first);
+        QCOMPARE(shown.Messages().count(StartPrompt), 2); // it showed no box of its own
     }
 
     void theShortestRouteIsDrawnAndCounted()

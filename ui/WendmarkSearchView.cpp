@@ -1,7 +1,9 @@
 // The search made visible: the Search menu, the replay of a search on the maze picture, and
 // the status bar that narrates it and gives the figures.
 
+#include "ComparisonWindow.h"
 #include "MazeMapView.h"
+#include "SettingsComparison.h"
 #include "SearchFigures.h"
 #include "SearchNarration.h"
 #include "StatusLine.h"
@@ -27,6 +29,8 @@ void TWendmarkMainForm::CreateSearchMenu()
     search->addSeparator();
     MenuSearchAgain = search->addAction(tr("Search &again"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
                                         &TWendmarkMainForm::MenuSearchAgainClick);
+    MenuCompareSettings = search->addAction(tr("&Compare the settings…"), this,
+                                            &TWendmarkMainForm::MenuCompareSettingsClick);
     search->addSeparator();
     // The keys work on the maze page while a replay runs; the menu only names them.
     MenuPauseContinue = search->addAction(tr("&Pause") + "\t" + tr("Space"), this,
@@ -37,7 +41,8 @@ void TWendmarkMainForm::CreateSearchMenu()
                                        &TWendmarkMainForm::MenuShowResultClick);
     const std::pair<QAction *, const char *> names[] = {
         {MenuShowSearch, "MenuShowSearch"},   {MenuShowShortest, "MenuShowShortest"},
-        {MenuSearchAgain, "MenuSearchAgain"}, {MenuPauseContinue, "MenuPauseContinue"},
+        {MenuSearchAgain, "MenuSearchAgain"}, {MenuCompareSettings, "MenuCompareSettings"},
+        {MenuPauseContinue, "MenuPauseContinue"},
         {MenuStep, "MenuStep"},               {MenuStepBack, "MenuStepBack"},
         {MenuShowResult, "MenuShowResult"},
     };
@@ -65,6 +70,7 @@ void TWendmarkMainForm::RunSearch()
     lastGoal_ = {Search.GoalX, Search.GoalY};
     lastSearchValid_ = true;
     UpdateSearchAgain();
+    UpdateComparison();
     lastShortest_.reset();
     Picture.ShortestRoute.clear();
     if (MenuShowShortest->isChecked()) {
@@ -95,11 +101,38 @@ void TWendmarkMainForm::MazeEdited()
     lastSearchValid_ = false;
     UpdateSearchAgain();
     SearchStatus->Show({}, false);
+    if (Comparison)
+        Comparison->MarkMazeChanged();
 }
 
+// Search again and the comparison are there while the last search still fits the maze.
 void TWendmarkMainForm::UpdateSearchAgain()
 {
-    MenuSearchAgain->setEnabled(lastSearchValid_ && (clickMode_ == ModeRunning || clickMode_ == ModeMapEditor));
+    const bool available = lastSearchValid_ && (clickMode_ == ModeRunning || clickMode_ == ModeMapEditor);
+    MenuSearchAgain->setEnabled(available);
+    MenuCompareSettings->setEnabled(available);
+}
+
+void TWendmarkMainForm::MenuCompareSettingsClick()
+{
+    if (!MenuCompareSettings->isEnabled())
+        return;
+    if (!Comparison)
+        Comparison = new ComparisonWindow(this);
+    Comparison->show();
+    UpdateComparison();
+    Comparison->raise();
+    Comparison->activateWindow();
+}
+
+// The open comparison follows the searches: the four settings and the shortest route for
+// the last search's start and destination.
+void TWendmarkMainForm::UpdateComparison()
+{
+    if (!Comparison || !Comparison->isVisible())
+        return;
+    Comparison->SetComparison(CompareSettings(Maze, lastStart_, lastGoal_), Search.UseApriori, Search.EliminateLoops,
+                              lastStart_, lastGoal_);
 }
 
 // The last search once more, with the settings as they are now, on a freshly drawn maze.

@@ -32,6 +32,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QTabWidget;
+class ComparisonWindow;
 class StatusLine;
 
 // What a click on the maze picture does.
@@ -109,6 +110,9 @@ public:
     QAction *MenuShowResult = nullptr;
     QAction *MenuShowShortest = nullptr;
     QAction *MenuSearchAgain = nullptr;
+    QAction *MenuCompareSettings = nullptr;
+    // Made on first use; it follows every later search.
+    ComparisonWindow *Comparison = nullptr;
     StatusLine *SearchStatus = nullptr;
 
     QCheckBox *AprioriCheckBox = nullptr;
@@ -182,6 +186,7 @@ public slots:
     void MenuStepBackClick();
     void MenuShowResultClick();
     void MenuSearchAgainClick();
+    void MenuCompareSettingsClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -223,6 +228,7 @@ private:
     void RunSearch();
     void MazeEdited();
     void UpdateSearchAgain();
+    void UpdateComparison();
     void ShowFigures();
     void ClearSearchMarks();
     void StartReplay();
