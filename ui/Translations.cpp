@@ -6,24 +6,24 @@
 
 namespace {
 
-void Install(QCoreApplication &application, const QString &file, const QString &folder)
+// Loads the file of the locale's best language, as the user ranks them, if there is one.
+bool Install(QCoreApplication &application, const QLocale &locale, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(&application);
-    if (translator->load(file, folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    if (translator->load(locale, name, "_", folder) && QCoreApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
 }
 
 } // namespace
 
 void InstallTranslations(QCoreApplication &application, const QLocale &locale)
 {
-    // The last installed is asked first: the locale's own file before English plurals.
-    Install(application, "wendmark_en", ":/i18n");
+    // The last installed is asked first: English plurals underneath everything.
+    Install(application, QLocale(QLocale::English), "wendmark", ":/i18n");
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return;
-    Install(application, "qtbase_" + QLocale::languageToCode(locale.language()),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    Install(application, "wendmark_" + QLocale::languageToCode(locale.language()), ":/i18n");
+    if (Install(application, locale, "wendmark", ":/i18n"))
+        Install(application, locale, "qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

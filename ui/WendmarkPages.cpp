@@ -6,6 +6,7 @@
 #include "Examples.h"
 #include "MazeMapView.h"
 #include "PageGeometry.h"
+#include "TextureNames.h"
 #include "Wendmark_main_unit.h"
 
 #include <QCheckBox>
@@ -51,35 +52,37 @@ QLabel *PlacedLabel(QWidget *page, const QString &name, const QString &caption, 
 
 void TWendmarkMainForm::CreateMenu()
 {
-    QMenu *file = menuBar()->addMenu("&File");
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("MenuFile");
-    MenuNew = file->addAction("&New", QKeySequence::New, this, &TWendmarkMainForm::MenuNewClick);
-    MenuOpen = file->addAction("&Open", QKeySequence::Open, this, &TWendmarkMainForm::MenuOpenClick);
+    MenuNew = file->addAction(tr("&New"), QKeySequence::New, this, &TWendmarkMainForm::MenuNewClick);
+    MenuOpen = file->addAction(tr("&Open"), QKeySequence::Open, this, &TWendmarkMainForm::MenuOpenClick);
     MenuOpenExample = file->addMenu(tr("Open &Example"));
     MenuOpenExample->setObjectName("MenuOpenExample");
     const QList<MazeExample> examples = MazeExamples();
     for (int i = 0; i < examples.size(); ++i)
         MenuOpenExample->addAction(examples[i].title, this, [this, i] { MenuOpenExampleClick(i); });
-    MenuSave = file->addAction("&Save", QKeySequence::Save, this, &TWendmarkMainForm::MenuSaveClick);
+    MenuSave = file->addAction(tr("&Save"), QKeySequence::Save, this, &TWendmarkMainForm::MenuSaveClick);
     file->addSeparator();
-    MenuExit = file->addAction("E&xit", QKeySequence::Quit, this, &TWendmarkMainForm::MenuExitClick);
+    MenuExit = file->addAction(tr("E&xit"), QKeySequence::Quit, this, &TWendmarkMainForm::MenuExitClick);
 
-    QMenu *mode = menuBar()->addMenu("&Mode");
+    QMenu *mode = menuBar()->addMenu(tr("&Mode"));
     mode->setObjectName("MenuMode");
-    MenuWendmark = mode->addAction("&Wendmark", this, &TWendmarkMainForm::MenuWendmarkClick);
-    MenuMapEditor = mode->addAction("&Map editor", this, &TWendmarkMainForm::MenuMapEditorClick);
+    MenuWendmark = mode->addAction(tr("&Wendmark"), this, &TWendmarkMainForm::MenuWendmarkClick);
+    MenuMapEditor = mode->addAction(tr("&Map editor"), this, &TWendmarkMainForm::MenuMapEditorClick);
     // The check follows the mode (SetClickMode); plain check marks, not radio items.
     MenuWendmark->setCheckable(true);
     MenuMapEditor->setCheckable(true);
 
-    QMenu *options = menuBar()->addMenu("&Options");
+    QMenu *options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName("MenuOptions");
-    MenuProgramSettings = options->addAction("&Program settings", this, &TWendmarkMainForm::MenuProgramSettingsClick);
-    MenuTextureSettings = options->addAction("&Texture settings", this, &TWendmarkMainForm::MenuTextureSettingsClick);
+    MenuProgramSettings = options->addAction(tr("&Program settings"), this, &TWendmarkMainForm::MenuProgramSettingsClick);
+    MenuTextureSettings = options->addAction(tr("&Texture settings"), this, &TWendmarkMainForm::MenuTextureSettingsClick);
 
-    QMenu *help = menuBar()->addMenu("&Help");
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("MenuHelp");
-    MenuAboutProgram = help->addAction("&About", this, &TWendmarkMainForm::MenuAboutProgramClick);
+    MenuHelpContents = help->addAction(tr("Wendmark &Help"), QKeySequence::HelpContents, this,
+                                       &TWendmarkMainForm::MenuHelpContentsClick);
+    MenuAboutProgram = help->addAction(tr("&About"), this, &TWendmarkMainForm::MenuAboutProgramClick);
 
     const std::pair<QAction *, const char *> names[] = {
         {MenuNew, "MenuNew"},
@@ -91,6 +94,7 @@ void TWendmarkMainForm::CreateMenu()
         {MenuProgramSettings, "MenuProgramSettings"},
         {MenuTextureSettings, "MenuTextureSettings"},
         {MenuAboutProgram, "MenuAboutProgram"},
+        {MenuHelpContents, "MenuHelpContents"},
     };
     for (const auto &[action, name] : names)
         action->setObjectName(name);
@@ -98,44 +102,44 @@ void TWendmarkMainForm::CreateMenu()
 
 void TWendmarkMainForm::CreateMazePage()
 {
-    MazeTabSheet = Named(new QWidget, "MazeTabSheet", "Maze");
-    MazeMapImage = Named(new MazeMapView(Picture.Displayed(), MazeTabSheet), "MazeMapImage", "Maze map");
+    MazeTabSheet = Named(new QWidget, "MazeTabSheet", tr("Maze"));
+    MazeMapImage = Named(new MazeMapView(Picture.Displayed(), MazeTabSheet), "MazeMapImage", tr("Maze map"));
     auto *layout = new QVBoxLayout(MazeTabSheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(MazeMapImage);
     connect(MazeMapImage, &MazeMapView::MouseDown, this, &TWendmarkMainForm::MazeMapImageMouseDown);
 
-    TestingAnimationStartStopButton = Named(new QPushButton("Start", MazeTabSheet), "TestingAnimationStartStopButton");
-    TestingAnimationStartStopButton->setAccessibleDescription("Starts or stops the animation");
+    TestingAnimationStartStopButton = Named(new QPushButton(tr("Start"), MazeTabSheet), "TestingAnimationStartStopButton");
+    TestingAnimationStartStopButton->setAccessibleDescription(tr("Starts or stops the animation"));
     TestingAnimationStartStopButton->setGeometry(456, 16, 88, 32);
     TestingAnimationStartStopButton->setVisible(false);
     connect(TestingAnimationStartStopButton, &QPushButton::clicked, this,
             &TWendmarkMainForm::TestingAnimationStartStopButtonClick);
 
-    MazePageControl->addTab(MazeTabSheet, "Maze");
+    MazePageControl->addTab(MazeTabSheet, tr("Maze"));
 }
 
 void TWendmarkMainForm::CreateSettingsPage()
 {
-    SettingsTabSheet = Named(new AnchoredPage, "SettingsTabSheet", "Settings");
+    SettingsTabSheet = Named(new AnchoredPage, "SettingsTabSheet", tr("Settings"));
     QWidget *page = SettingsTabSheet;
 
     AprioriCheckBox =
-        Named(new QCheckBox("Use apriori knowledge about final destination point", page), "AprioriCheckBox");
+        Named(new QCheckBox(tr("Use apriori knowledge about final destination point"), page), "AprioriCheckBox");
     AprioriCheckBox->setAccessibleDescription(
-        "The search tries the neighbours of each cell nearest to the destination first");
+        tr("The search tries the neighbours of each cell nearest to the destination first"));
     Place(AprioriCheckBox, 16, 24, 290, 19);
     EliminatePathLoopsCheckBox =
-        Named(new QCheckBox("Use elimination of small loops in the path", page), "EliminatePathLoopsCheckBox");
-    EliminatePathLoopsCheckBox->setAccessibleDescription("Detours are cut out of the route the search found");
+        Named(new QCheckBox(tr("Use elimination of small loops in the path"), page), "EliminatePathLoopsCheckBox");
+    EliminatePathLoopsCheckBox->setAccessibleDescription(tr("Detours are cut out of the route the search found"));
     Place(EliminatePathLoopsCheckBox, 16, 56, 239, 19);
     connect(AprioriCheckBox, &QCheckBox::toggled, this, &TWendmarkMainForm::AprioriCheckBoxClick);
     connect(EliminatePathLoopsCheckBox, &QCheckBox::toggled, this, &TWendmarkMainForm::EliminatePathLoopsCheckBoxClick);
 
     // The sliders are named by the labels above them, which are their buddies.
-    MovementSpeedLabel = PlacedLabel(page, "MovementSpeedLabel", "Movement speed", 112, 93);
-    MovementSpeedTrackBar = Named(new QSlider(Qt::Horizontal, page), "MovementSpeedTrackBar", "Movement speed");
-    MovementSpeedTrackBar->setAccessibleDescription("How many pixels the runner moves each animation step");
+    MovementSpeedLabel = PlacedLabel(page, "MovementSpeedLabel", tr("Movement speed"), 112, 93);
+    MovementSpeedTrackBar = Named(new QSlider(Qt::Horizontal, page), "MovementSpeedTrackBar", tr("Movement speed"));
+    MovementSpeedTrackBar->setAccessibleDescription(tr("How many pixels the runner moves each animation step"));
     MovementSpeedTrackBar->setRange(1, 10);
     MovementSpeedTrackBar->setTickPosition(QSlider::TicksBelow);
     MovementSpeedTrackBar->setTickInterval(1);
@@ -143,11 +147,11 @@ void TWendmarkMainForm::CreateSettingsPage()
     Place(MovementSpeedTrackBar, 8, 109, 281, 25);
     MovementSpeedLabel->setBuddy(MovementSpeedTrackBar);
 
-    MinLabel = PlacedLabel(page, "MinLabel", "Min", 16, 141);
-    AnimationSpeedLabel = PlacedLabel(page, "AnimationSpeedLabel", "Animation speed", 112, 141);
-    MaxLabel = PlacedLabel(page, "MaxLabel", "Max", 256, 141);
-    AnimationSpeedTrackBar = Named(new QSlider(Qt::Horizontal, page), "AnimationSpeedTrackBar", "Animation speed");
-    AnimationSpeedTrackBar->setAccessibleDescription("How often the animation takes a step, from slow to fast");
+    MinLabel = PlacedLabel(page, "MinLabel", tr("Min"), 16, 141);
+    AnimationSpeedLabel = PlacedLabel(page, "AnimationSpeedLabel", tr("Animation speed"), 112, 141);
+    MaxLabel = PlacedLabel(page, "MaxLabel", tr("Max"), 256, 141);
+    AnimationSpeedTrackBar = Named(new QSlider(Qt::Horizontal, page), "AnimationSpeedTrackBar", tr("Animation speed"));
+    AnimationSpeedTrackBar->setAccessibleDescription(tr("How often the animation takes a step, from slow to fast"));
     AnimationSpeedTrackBar->setRange(0, 99);
     AnimationSpeedTrackBar->setTickPosition(QSlider::TicksBelow);
     AnimationSpeedTrackBar->setTickInterval(10);
@@ -159,21 +163,21 @@ void TWendmarkMainForm::CreateSettingsPage()
     for (QWidget *control : std::initializer_list<QWidget *>{MovementSpeedLabel, MovementSpeedTrackBar, MinLabel,
                                                              AnimationSpeedLabel, MaxLabel, AnimationSpeedTrackBar})
         SettingsTabSheet->AnchorBottom(control);
-    MazePageControl->addTab(SettingsTabSheet, "Settings");
+    MazePageControl->addTab(SettingsTabSheet, tr("Settings"));
 }
 
 void TWendmarkMainForm::CreateTexturesPage()
 {
-    TexturesTabSheet = Named(new AnchoredPage, "TexturesTabSheet", "Textures");
+    TexturesTabSheet = Named(new AnchoredPage, "TexturesTabSheet", tr("Textures"));
     QWidget *page = TexturesTabSheet;
 
-    PageControl1 = Named(new QTabWidget(page), "PageControl1", "Texture kinds");
+    PageControl1 = Named(new QTabWidget(page), "PageControl1", tr("Texture kinds"));
     PageControl1->setGeometry(0, 0, DesignedPageSize.width(), TilePickerHeight);
     TexturesTabSheet->StretchAcross(PageControl1);
-    WallTabSheet = Named(new QWidget, "WallTabSheet", "Wall");
-    PathwayTabSheet = Named(new QWidget, "PathwayTabSheet", "Pathway");
-    PageControl1->addTab(WallTabSheet, "Wall");
-    PageControl1->addTab(PathwayTabSheet, "Pathway");
+    WallTabSheet = Named(new QWidget, "WallTabSheet", tr("Wall"));
+    PathwayTabSheet = Named(new QWidget, "PathwayTabSheet", tr("Pathway"));
+    PageControl1->addTab(WallTabSheet, tr("Wall"));
+    PageControl1->addTab(PathwayTabSheet, tr("Pathway"));
     PageControl1->setCurrentWidget(PathwayTabSheet);
 
     const QStringList wallNames = WallTileNames();
@@ -182,12 +186,12 @@ void TWendmarkMainForm::CreateTexturesPage()
         const int left = 40 + 56 * ((n - 1) % 3);
         const int top = 24 + 48 * ((n - 1) / 3);
         auto *wall = Named(new ClickableImage(WallTabSheet), QString("Wall_%1_Image").arg(n),
-                           QString("Wall texture %1: %2").arg(n).arg(PlainImageName(wallNames[n - 1])));
+                           tr("Wall texture %1: %2").arg(n).arg(TextureName(wallNames[n - 1])));
         auto *pathway = Named(new ClickableImage(PathwayTabSheet), QString("Pathway_%1_Image").arg(n),
-                              QString("Pathway texture %1: %2").arg(n).arg(PlainImageName(pathwayNames[n - 1])));
+                              tr("Pathway texture %1: %2").arg(n).arg(TextureName(pathwayNames[n - 1])));
         for (ClickableImage *tile : {wall, pathway}) {
             tile->setGeometry(left, top, CellSize, CellSize);
-            tile->setAccessibleDescription("Chooses this texture; OK applies it to the maze");
+            tile->setAccessibleDescription(tr("Chooses this texture; OK applies it to the maze"));
         }
         connect(wall, &ClickableImage::Clicked, this, [this, n] { WallImageClick(n); });
         connect(pathway, &ClickableImage::Clicked, this, [this, n] { PathwayImageClick(n); });
@@ -195,50 +199,51 @@ void TWendmarkMainForm::CreateTexturesPage()
         PathwayImages << pathway;
     }
 
-    PathwayTextureLabel = PlacedLabel(page, "PathwayTextureLabel", "Pathway texture", 24, 217);
+    PathwayTextureLabel = PlacedLabel(page, "PathwayTextureLabel", tr("Pathway texture"), 24, 217);
     ChosenPathwayImage = Named(new QLabel(page), "ChosenPathwayImage");
     ChosenPathwayImage->setGeometry(40, 233, CellSize, CellSize);
-    WallTextureLabel = PlacedLabel(page, "WallTextureLabel", "Wall texture", 136, 217);
+    WallTextureLabel = PlacedLabel(page, "WallTextureLabel", tr("Wall texture"), 136, 217);
     ChosenWallImage = Named(new QLabel(page), "ChosenWallImage");
     ChosenWallImage->setGeometry(152, 233, CellSize, CellSize);
-    TexturesOKButton = Named(new QPushButton("OK", page), "TexturesOKButton");
-    TexturesOKButton->setAccessibleDescription("Applies the chosen textures to the maze");
+    TexturesOKButton = Named(new QPushButton(tr("OK"), page), "TexturesOKButton");
+    TexturesOKButton->setAccessibleDescription(tr("Applies the chosen textures to the maze"));
     Place(TexturesOKButton, 136, 284, 65, 33);
     connect(TexturesOKButton, &QPushButton::clicked, this, &TWendmarkMainForm::TexturesOKButtonClick);
 
     for (QWidget *control : std::initializer_list<QWidget *>{PathwayTextureLabel, ChosenPathwayImage, WallTextureLabel,
                                                              ChosenWallImage, TexturesOKButton})
         TexturesTabSheet->AnchorBottom(control);
-    MazePageControl->addTab(TexturesTabSheet, "Textures");
+    MazePageControl->addTab(TexturesTabSheet, tr("Textures"));
 }
 
 void TWendmarkMainForm::CreateAboutPage()
 {
-    AboutTabSheet = Named(new AnchoredPage, "AboutTabSheet", "About");
-    AboutMemo = Named(new QPlainTextEdit(AboutTabSheet), "AboutMemo", "About Wendmark");
+    AboutTabSheet = Named(new AnchoredPage, "AboutTabSheet", tr("About"));
+    AboutMemo = Named(new QPlainTextEdit(AboutTabSheet), "AboutMemo", tr("About Wendmark"));
     AboutMemo->setReadOnly(true);
     AboutMemo->setGeometry(0, 0, DesignedPageSize.width(), AboutMemoHeight);
     AboutTabSheet->StretchAcross(AboutMemo);
-    MashimaroImage = Named(new QLabel(AboutTabSheet), "MashimaroImage", "Running Wendmark runner");
+    MashimaroImage = Named(new QLabel(AboutTabSheet), "MashimaroImage", tr("Running Wendmark runner"));
     MashimaroImage->setGeometry(0, 216, AboutRunnerImages.width, AboutRunnerImages.height);
-    MazePageControl->addTab(AboutTabSheet, "About");
+    MazePageControl->addTab(AboutTabSheet, tr("About"));
 }
 
 void TWendmarkMainForm::FillAboutText()
 {
     const QStringList lines = {
-        "Wendmark v. " + productVersionText_,
+        tr("Wendmark v. %1").arg(productVersionText_),
         "",
-        "Path finding algorithms are used for robotic navigation, route optimization and other applications.",
-        "This program demonstrates how a path can be found through a maze.",
-        "It uses Depth-First Search algorithm with Backtracking and has two optional heuristic optimizations: 1) "
-        "Least Square Method for direction estimation at every search tree node and 2) elimination of small loops.",
+        tr("Path finding algorithms are used for robotic navigation, route optimization and other applications."),
+        tr("This program demonstrates how a path can be found through a maze."),
+        tr("It uses Depth-First Search algorithm with Backtracking and has two optional heuristic optimizations: 1) "
+           "Least Square Method for direction estimation at every search tree node and 2) elimination of small "
+           "loops."),
         "",
-        "For latest version and more information please visit:",
+        tr("For latest version and more information please visit:"),
         WENDMARK_HOME_PAGE,
         "",
-        "Wendmark compiled for " + buildTargetText_ + ", compilation date: " + WENDMARK_BUILD_DATE
-            + ", time: " + WENDMARK_BUILD_TIME,
+        tr("Wendmark compiled for %1, compilation date: %2, time: %3")
+            .arg(buildTargetText_, WENDMARK_BUILD_DATE, WENDMARK_BUILD_TIME),
     };
     AboutMemo->clear();
     AboutMemo->setPlainText(lines.join('\n'));

@@ -3,14 +3,17 @@
 #include "AnchoredPage.h"
 #include "BuildInfo.h"
 #include "ClickableImage.h"
+#include "HelpWindow.h"
 #include "MazeFiles.h"
 #include "MazeMapView.h"
 #include "MazeText.h"
 #include "PageGeometry.h"
 #include "StatusLine.h"
+#include "TextureNames.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -26,6 +29,9 @@ QString Std(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The filter's caption, listed for the translation tools.
+[[maybe_unused]] const char *const FilterCaption = QT_TRANSLATE_NOOP("MazeFiles", "Maze TXT Files");
+
 } // namespace
 
 QStringList QtNameFilters(std::string_view filter)
@@ -34,7 +40,8 @@ QStringList QtNameFilters(std::string_view filter)
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
-        const QString qtFilter = QString("%1 (%2)").arg(parts[i], patterns.join(' '));
+        const QString caption = QCoreApplication::translate("MazeFiles", parts[i].toUtf8().constData());
+        const QString qtFilter = QString("%1 (%2)").arg(caption, patterns.join(' '));
         if (!filters.contains(qtFilter))
             filters << qtFilter;
     }
@@ -63,7 +70,7 @@ TWendmarkMainForm::TWendmarkMainForm(QWidget *parent) : QMainWindow(parent)
     CreateSearchMenu();
     MazePageControl = new QTabWidget(this);
     MazePageControl->setObjectName("MazePageControl");
-    MazePageControl->setAccessibleName("Pages");
+    MazePageControl->setAccessibleName(tr("Pages"));
     setCentralWidget(MazePageControl);
     CreateMazePage();
     CreateSettingsPage();
@@ -227,7 +234,7 @@ void TWendmarkMainForm::MenuWendmarkClick()
     ClearSearchMarks();
     Picture.PathDrawn = false;
     SetClickMode(ModeAwaitStart);
-    ShowMessage("Please choose the starting position.");
+    ShowMessage(tr("Please choose the starting position."));
     SetMapCursor(Qt::PointingHandCursor);
 }
 
@@ -242,7 +249,7 @@ void TWendmarkMainForm::MenuNewClick()
 QFileDialog *TWendmarkMainForm::MazeOpenDialog()
 {
     if (!openDialog_) {
-        openDialog_ = new QFileDialog(this, "Open maze");
+        openDialog_ = new QFileDialog(this, tr("Open maze"));
         openDialog_->setObjectName("MazeOpenDialog");
         openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
         openDialog_->setFileMode(QFileDialog::ExistingFile);
@@ -254,7 +261,7 @@ QFileDialog *TWendmarkMainForm::MazeOpenDialog()
 QFileDialog *TWendmarkMainForm::MazeSaveDialog()
 {
     if (!saveDialog_) {
-        saveDialog_ = new QFileDialog(this, "Save maze");
+        saveDialog_ = new QFileDialog(this, tr("Save maze"));
         saveDialog_->setObjectName("MazeSaveDialog");
         saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
         saveDialog_->setNameFilters(QtNameFilters(MazeTextFilter));
@@ -319,6 +326,15 @@ void TWendmarkMainForm::MenuTextureSettingsClick()
     MazePageControl->setCurrentWidget(TexturesTabSheet);
 }
 
+void TWendmarkMainForm::MenuHelpContentsClick()
+{
+    if (!Help)
+        Help = new HelpWindow(this);
+    Help->show();
+    Help->raise();
+    Help->activateWindow();
+}
+
 void TWendmarkMainForm::MenuAboutProgramClick()
 {
     MazePageControl->setCurrentWidget(AboutTabSheet);
@@ -341,7 +357,7 @@ void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModif
         SetClickMode(ModeAwaitGoal);
         PlaceRunner(Runner, Picture, Strips, cell);
         RefreshMazeMapImage();
-        ShowMessage("Please choose the final destination.");
+        ShowMessage(tr("Please choose the final destination."));
         return;
     case ModeAwaitGoal:
         Search.GoalX = cell.x;
@@ -396,7 +412,7 @@ void TWendmarkMainForm::TestingAnimationStartStopButtonClick()
         AnimationTimer->stop();
     else
         AnimationTimer->start();
-    TestingAnimationStartStopButton->setText(AnimationTimer->isActive() ? "Stop" : "Continue");
+    TestingAnimationStartStopButton->setText(AnimationTimer->isActive() ? tr("Stop") : tr("Continue"));
 }
 
 // ---- Settings and textures -----------------------------------------------------------
@@ -467,11 +483,10 @@ void TWendmarkMainForm::ShowTextureInUse()
 
 void TWendmarkMainForm::UpdatePreviewNames()
 {
-    ChosenWallImage->setAccessibleName(
-        QString("Wall texture: %1").arg(PlainImageName(WallTileNames()[ValidTextureChoice(pendingWallTextureIndex_) - 1])));
-    ChosenPathwayImage->setAccessibleName(QString("Pathway texture: %1")
-                                              .arg(PlainImageName(
-                                                  PathwayTileNames()[ValidTextureChoice(pendingPathwayTextureIndex_) - 1])));
+    const QString wall = TextureName(WallTileNames()[ValidTextureChoice(pendingWallTextureIndex_) - 1]);
+    const QString pathway = TextureName(PathwayTileNames()[ValidTextureChoice(pendingPathwayTextureIndex_) - 1]);
+    ChosenWallImage->setAccessibleName(tr("Wall texture: %1").arg(wall));
+    ChosenPathwayImage->setAccessibleName(tr("Pathway texture: %1").arg(pathway));
 }
 
 // ---- About ---------------------------------------------------------------------------

@@ -33,6 +33,7 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 class ComparisonWindow;
+class HelpWindow;
 class StatusLine;
 
 // What a click on the maze picture does.
@@ -103,6 +104,9 @@ public:
     QAction *MenuProgramSettings = nullptr;
     QAction *MenuTextureSettings = nullptr;
     QAction *MenuAboutProgram = nullptr;
+    QAction *MenuHelpContents = nullptr;
+    // Made on first use.
+    HelpWindow *Help = nullptr;
     QAction *MenuShowSearch = nullptr;
     QAction *MenuPauseContinue = nullptr;
     QAction *MenuStep = nullptr;
@@ -155,6 +159,7 @@ public slots:
     void MenuProgramSettingsClick();
     void MenuTextureSettingsClick();
     void MenuAboutProgramClick();
+    void MenuHelpContentsClick();
     void MazeMapImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int px, int py);
     void MazeMapImageMouseDrag(QPointF at);
     void MazeMapImageMouseUp();

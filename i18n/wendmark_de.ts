@@ -1,0 +1,1113 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Only one maze file can be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: wendmark [--help] [--version] [maze-file]
+
+Shows how a depth-first search finds its way through a maze.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+Arguments:
+  maze-file      A maze text file to open at start, as File, Open does.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonWindow</name>
+    <message>
+        <source>Depth-first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth-first, loop elimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apriori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apriori, loop elimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortest (breadth-first)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deepest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route before loop elimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maze has changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies the table as tab-separated text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison of the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From column %1, row %2 to column %3, row %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current setting: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (current)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maze has changed since these numbers were counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For each setting of the search, and for the shortest route: the cells entered, the dead ends, the deepest step and the route&apos;s length in steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CoreMessages</name>
+    <message>
+        <source>The path to the destination does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path length to the destination = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: path length exceeded 16384 (size of the memory array).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: incorrect MaxDouble value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: the maze file is empty; its first line must hold the maze size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: the maze file&apos;s first line must hold the maze size as two integers, &quot;columns,rows,&quot;, but it reads %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: a maze of %1 x %2 cells cannot be loaded. Sizes must not be negative, and a maze may hold at most %3 cells (4096 x 4096).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: maze file is corrupted. Number of the rows does not match Y size of the maze.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading MAZE file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows could not be read.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditCaptions</name>
+    <message>
+        <source>Draw walls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear walls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New maze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open maze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate maze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maze size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open example</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Comb of dead ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With apriori knowledge off (Program settings), the search climbs all nine teeth and backs out again: 120 cells for a 20-step route. Start: column 1, row 13; destination: column 21, row 13.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One way only: whatever the settings, every cell the search enters is on the 123-step route. Start: column 2, row 2; destination: column 6, row 9.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two rooms, one door</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without apriori knowledge the route meanders for 96 steps; loop elimination makes it 20, apriori knowledge 16. Start: column 3, row 7; destination: column 19, row 7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The long way round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without apriori knowledge the search takes the winding way over the top: 102 steps, 76 after loop elimination; the corridor below is 18. Start: column 4, row 13; destination: column 18, row 13.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walled-off keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keep has no door: the search enters all 125 cells it can reach and finds no route; show the search to see them. Start: column 2, row 2; destination: column 11, row 7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straight into a trap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With apriori knowledge on, the search heads straight into a closed wedge: 93 cells entered, against 29 with it off. Start: column 2, row 7; destination: column 20, row 7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GenerateMazeDialog</name>
+    <message>
+        <source>Generate maze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth-first carving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randomized Prim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recursive division</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picks another seed at random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The share of the walls between two rooms that are opened after carving, which gives the maze loops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Algorithm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Openings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Wendmark Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wendmark shows how a depth-first search with backtracking finds its way through a maze: it goes as deep as it can, backs out of dead ends, and reports the route it found, which is a route, not always the shortest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map editor (Mode, Map editor): a click flips a cell between wall and pathway; dragging draws or clears a whole stroke. The program starts in this mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wendmark (Mode, Wendmark): click a pathway cell for the start, then one for the destination. The search runs and reports the route&apos;s length; the runner walks the route to the chili pepper, and the route is drawn in red. The search only ever enters the top-left 21 by 14 cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two switches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apriori knowledge (Options, Program settings): from each cell the search tries first the neighbour nearest to the destination as the crow flies. It often explores far less, but a straight-line guess can lead it into a long dead end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elimination of small loops: once a route is found, detours are cut out of it wherever the route later passes right next to a cell it has already been on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watching the search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With Search, Show the search checked, the search is replayed step by step before the runner sets off. Cells on the current route get a blue wash with a dot, dead ends a dark wash with a cross, cells cut by loop elimination an orange wash with a bar; the cell being examined is framed. The status bar tells each step in a sentence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause, Step, Step back and Show the result control the replay; the animation speed sets its pace. After every search the status bar gives the figures: the cells entered, the dead ends, the deepest depth reached and the route&apos;s length.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the shortest route draws the shortest route, found breadth-first, as a dashed line. Search again repeats the last search with the settings as they are now. Compare the settings shows the four settings and the shortest route side by side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit, Undo and Redo take back strokes, new, opened and generated mazes and size changes. Generate maze makes a maze from an algorithm and a seed; openings give it loops. File, Open Example offers small mazes that each show one lesson.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+N, Ctrl+O, Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New, Open, Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Ctrl+Shift+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo, Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the focus to the maze picture, which then shows a cell cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the cell cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Act on the cursor&apos;s cell as a click does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space, Right, Left, End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While a replay runs: pause or continue, step, step back, show the result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maze file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A maze is a text file: a first line with the number of columns and rows, then one line for each row with one code for each column, every number followed by a comma. 0 is pathway, 1 is wall; any other number is kept, drawn as pathway and never entered by the search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save always writes a .txt name. A maze may hold at most 16,777,216 cells, and files larger than 256 MB are not opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MazeDialogs</name>
+    <message>
+        <source>A maze may hold at most %1 cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MazeFiles</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: the maze file &quot;%1&quot; is larger than Wendmark opens (256 MB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: the maze file &quot;%1&quot; could not be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: the maze file &quot;%1&quot; is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening the maze…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: the maze file &quot;%1&quot; could not be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving the maze…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: the maze could not be saved to &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maze TXT Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MazeSizeDialog</name>
+    <message>
+        <source>Maze size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cells that stay keep what they hold; new cells are pathway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchNarration</name>
+    <message>
+        <source>left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left is a wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left is blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left was visited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left is out of bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up is a wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up is blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up was visited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up is out of bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right is a wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right is blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right was visited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right is out of bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>down is a wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>down is blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>down was visited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>down is out of bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: the search starts at column %2, row %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: at column %2, row %3, depth %4. Going %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: at column %2, row %3, depth %4. %5; going %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: column %2, row %3 is a dead end; backing up to column %4, row %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: %2. Column %3, row %4 is a dead end; backing up to column %5, row %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: reached the destination at depth %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: the route is full at depth %2; the search goes no deeper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: nothing is left to try; there is no route.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: %2. Nothing is left to try; there is no route.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop elimination, pass %1: nothing is left to cut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Loop elimination, pass %1: cut %n cell(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entered %1, dead ends %2, deepest %3, no route.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entered %1, dead ends %2, deepest %3, route %4 (%5 before loop elimination), shortest %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entered %1, dead ends %2, deepest %3, route %4, shortest %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entered %1, dead ends %2, deepest %3, route %4 (%5 before loop elimination).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entered %1, dead ends %2, deepest %3, route %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dead end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TWendmarkMainForm</name>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the starting position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open maze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save maze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the final destination.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1, row %2 lies outside the searched area (columns 1–%3, rows 1–%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall texture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pathway texture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Generate maze…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maze si&amp;ze…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pathway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wendmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Map editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Program settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Texture settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wendmark &amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maze map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts or stops the animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use apriori knowledge about final destination point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search tries the neighbours of each cell nearest to the destination first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use elimination of small loops in the path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detours are cut out of the route the search found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many pixels the runner moves each animation step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often the animation takes a step, from slow to fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texture kinds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pathway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall texture %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pathway texture %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses this texture; OK applies it to the maze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pathway texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applies the chosen textures to the maze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Wendmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Wendmark runner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wendmark v. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path finding algorithms are used for robotic navigation, route optimization and other applications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program demonstrates how a path can be found through a maze.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It uses Depth-First Search algorithm with Backtracking and has two optional heuristic optimizations: 1) Least Square Method for direction estimation at every search tree node and 2) elimination of small loops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For latest version and more information please visit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wendmark compiled for %1, compilation date: %2, time: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the &amp;search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the s&amp;hortest route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search &amp;again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare the settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step &amp;back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the &amp;result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the search: %n step(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Textures</name>
+    <message>
+        <source>road</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dungeon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>castle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jungle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mountain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grassland 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>desert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grassland 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grassland 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grassland 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grassland 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grassland 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grassland 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grassland 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

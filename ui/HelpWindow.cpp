@@ -1,0 +1,101 @@
+#include "HelpWindow.h"
+
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Heading(const QString &text)
+{
+    return "<h2>" + text.toHtmlEscaped() + "</h2>";
+}
+
+QString Paragraph(const QString &text)
+{
+    return "<p>" + text.toHtmlEscaped() + "</p>";
+}
+
+QString Keys(const QList<std::pair<QString, QString>> &rows)
+{
+    QString table = "<table cellpadding=\"3\">";
+    for (const auto &[key, meaning] : rows)
+        table += "<tr><td><b>" + key.toHtmlEscaped() + "</b></td><td>" + meaning.toHtmlEscaped() + "</td></tr>";
+    return table + "</table>";
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName("HelpWindow");
+    setWindowTitle(tr("Wendmark Help"));
+    Browser = new QTextBrowser(this);
+    Browser->setObjectName("HelpText");
+    Browser->setAccessibleName(tr("Wendmark Help"));
+    Browser->setHtml(Text());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Browser);
+    resize(560, 620);
+}
+
+QString HelpWindow::Text()
+{
+    QString html = "<h1>" + tr("Wendmark Help").toHtmlEscaped() + "</h1>";
+    html += Paragraph(tr("Wendmark shows how a depth-first search with backtracking finds its way through a maze: "
+                         "it goes as deep as it can, backs out of dead ends, and reports the route it found, which "
+                         "is a route, not always the shortest."));
+
+    html += Heading(tr("The modes"));
+    html += Paragraph(tr("Map editor (Mode, Map editor): a click flips a cell between wall and pathway; dragging "
+                         "draws or clears a whole stroke. The program starts in this mode."));
+    html += Paragraph(tr("Wendmark (Mode, Wendmark): click a pathway cell for the start, then one for the "
+                         "destination. The search runs and reports the route's length; the runner walks the route "
+                         "to the chili pepper, and the route is drawn in red. The search only ever enters the "
+                         "top-left 21 by 14 cells."));
+
+    html += Heading(tr("The two switches"));
+    html += Paragraph(tr("Apriori knowledge (Options, Program settings): from each cell the search tries first the "
+                         "neighbour nearest to the destination as the crow flies. It often explores far less, but "
+                         "a straight-line guess can lead it into a long dead end."));
+    html += Paragraph(tr("Elimination of small loops: once a route is found, detours are cut out of it wherever the "
+                         "route later passes right next to a cell it has already been on."));
+
+    html += Heading(tr("Watching the search"));
+    html += Paragraph(tr("With Search, Show the search checked, the search is replayed step by step before the "
+                         "runner sets off. Cells on the current route get a blue wash with a dot, dead ends a dark "
+                         "wash with a cross, cells cut by loop elimination an orange wash with a bar; the cell being "
+                         "examined is framed. The status bar tells each step in a sentence."));
+    html += Paragraph(tr("Pause, Step, Step back and Show the result control the replay; the animation speed sets "
+                         "its pace. After every search the status bar gives the figures: the cells entered, the "
+                         "dead ends, the deepest depth reached and the route's length."));
+    html += Paragraph(tr("Show the shortest route draws the shortest route, found breadth-first, as a dashed line. "
+                         "Search again repeats the last search with the settings as they are now. Compare the "
+                         "settings shows the four settings and the shortest route side by side."));
+
+    html += Heading(tr("Editing"));
+    html += Paragraph(tr("Edit, Undo and Redo take back strokes, new, opened and generated mazes and size changes. "
+                         "Generate maze makes a maze from an algorithm and a seed; openings give it loops. File, "
+                         "Open Example offers small mazes that each show one lesson."));
+
+    html += Heading(tr("Keys"));
+    html += Keys({
+        {tr("Ctrl+N, Ctrl+O, Ctrl+S"), tr("New, Open, Save")},
+        {tr("Ctrl+Z, Ctrl+Shift+Z"), tr("Undo, Redo")},
+        {tr("Ctrl+R"), tr("Search again")},
+        {tr("Tab"), tr("Moves the focus to the maze picture, which then shows a cell cursor")},
+        {tr("Arrow keys"), tr("Move the cell cursor")},
+        {tr("Space, Enter"), tr("Act on the cursor's cell as a click does")},
+        {tr("Space, Right, Left, End"), tr("While a replay runs: pause or continue, step, step back, show the result")},
+        {tr("F1"), tr("This help")},
+    });
+
+    html += Heading(tr("The maze file"));
+    html += Paragraph(tr("A maze is a text file: a first line with the number of columns and rows, then one line for "
+                         "each row with one code for each column, every number followed by a comma. 0 is pathway, 1 "
+                         "is wall; any other number is kept, drawn as pathway and never entered by the search."));
+    html += "<pre>3,2,\n0,1,0,\n0,0,0,</pre>";
+    html += Paragraph(tr("Save always writes a .txt name. A maze may hold at most 16,777,216 cells, and files larger "
+                         "than 256 MB are not opened."));
+    return html;
+}
