@@ -123,13 +123,27 @@ Census Count(const QImage &screen, const QRect &window, const QSet<QRgb> &grass)
     return census;
 }
 
+// The real program's environment on the test's X server, its leak report kept apart.
+QProcessEnvironment ProgramEnvironment(const QString &display, const QString &folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LSAN_OPTIONS", LeakOptions(environment.value("LSAN_OPTIONS"), folder));
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("DISPLAY", display);
+    environment.insert("LC_ALL", "C");
+    environment.insert("LANGUAGE", "en");
+    return environment;
+}
+
 } // namespace
 
 class XvfbSmokeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void showsGrassMazeAndExitsFromMenu()
+    // One X server for all: started once, stopped at the end.
+    void initTestCase()
     {
         for (const char *tool : {"Xvfb", "xdotool", "import"}) {
             if (!QStandardPaths::findExecutable(tool).isEmpty())
@@ -143,6 +157,35 @@ private slots:
         }
         QVERIFY2(QFile::exists(WENDMARK_PROGRAM), WENDMARK_PROGRAM);
 
+        // A display number nobody holds; a server that loses the race for it exits at once.
+        server_.setProcessChannelMode(QProcess::MergedChannels);
+        for (int n = 91; n <= 99 && display_.isEmpty(); ++n) {
+            if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
+                continue;
+            const QString candidate = QString(":%1").arg(n);
+            server_.start("Xvfb", {candidate, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+            if (!server_.waitForStarted(5000))
+                continue;
+            QElapsedTimer clock;
+            clock.start();
+            while (server_.state() == QProcess::Running && !clock.hasExpired(10000)) {
+                if (Run("xdotool", {"getdisplaygeometry"}, candidate, 3000)) {
+                    display_ = candidate;
+                    break;
+                }
+                QThread::msleep(100);
+            }
+            if (display_.isEmpty())
+                Stop(server_);
+        }
+        QVERIFY2(!display_.isEmpty(), "no X server could be started on :91 to :99");
+    }
+
+    void cleanupTestCase() { Stop(server_); }
+
+    void showsGrassMazeAndExitsFromMenu()
+    {
+        const QString display = display_;
         QSet<QRgb> grass;
         const QImage tile = QImage(QStringLiteral(WENDMARK_ASSETS "/GRASSLAND_1.png")).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!tile.isNull());
@@ -152,42 +195,11 @@ private slots:
         }
         QVERIFY(!grass.contains(qRgb(0, 0, 0)));
 
-        // A display number nobody holds; a server that loses the race for it exits at once.
-        QProcess server;
-        server.setProcessChannelMode(QProcess::MergedChannels);
-        QString display;
-        for (int n = 91; n <= 99 && display.isEmpty(); ++n) {
-            if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
-                continue;
-            const QString candidate = QString(":%1").arg(n);
-            server.start("Xvfb", {candidate, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-            if (!server.waitForStarted(5000))
-                continue;
-            QElapsedTimer clock;
-            clock.start();
-            while (server.state() == QProcess::Running && !clock.hasExpired(10000)) {
-                if (Run("xdotool", {"getdisplaygeometry"}, candidate, 3000)) {
-                    display = candidate;
-                    break;
-                }
-                QThread::msleep(100);
-            }
-            if (display.isEmpty())
-                Stop(server);
-        }
-        auto stopServer = qScopeGuard([&server] { Stop(server); });
-        QVERIFY2(!display.isEmpty(), "no X server could be started on :91 to :99");
-
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LSAN_OPTIONS", LeakOptions(environment.value("LSAN_OPTIONS"), folder.path()));
-        environment.remove("QT_QPA_PLATFORM");
-        environment.remove("WAYLAND_DISPLAY");
-        environment.insert("DISPLAY", display);
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(ProgramEnvironment(display, folder.path()));
         program.start(WENDMARK_PROGRAM, {});
         auto stopProgram = qScopeGuard([&program] { Stop(program); });
         QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
@@ -241,6 +253,61 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }
+
+    // wendmark maze.txt opens the maze as File, Open does: its walls show, and the prompt
+    // for the start stands over the window.
+    void opensTheMazeNamedOnTheCommandLine()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile maze(folder.filePath("walls.txt"));
+        QVERIFY(maze.open(QIODevice::WriteOnly));
+        maze.write("3,1,\r\n1,1,1,\r\n");
+        maze.close();
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.setProcessEnvironment(ProgramEnvironment(display_, folder.path()));
+        program.start(WENDMARK_PROGRAM, {maze.fileName()});
+        auto stopProgram = qScopeGuard([&program] { Stop(program); });
+        QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
+
+        // The main window and the message box over it both carry the program's name.
+        QElapsedTimer clock;
+        clock.start();
+        QStringList windows;
+        do {
+            QThread::msleep(200);
+            if (const auto found = Run("xdotool", {"search", "--onlyvisible", "--name", "^Wendmark$"}, display_))
+                windows = QString::fromLatin1(*found).split('\n', Qt::SkipEmptyParts);
+        } while (windows.size() < 2 && !clock.hasExpired(20000));
+        QVERIFY2(windows.size() >= 2, "no prompt showed over the window");
+
+        const QString shot = folder.filePath("screen.png");
+        QVERIFY(Run("import", {"-display", display_, "-window", "root", "PNG:" + shot}, display_));
+        const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+        const QImage wall = QImage(QStringLiteral(WENDMARK_ASSETS "/ROAD.png")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!screen.isNull() && !wall.isNull());
+        // The three walls lie side by side somewhere on the screen.
+        const auto wallAt = [&screen, &wall](int left, int top) {
+            for (int y = 0; y < wall.height(); ++y) {
+                for (int x = 0; x < wall.width(); ++x) {
+                    if ((screen.pixel(left + x, top + y) & 0xffffff) != (wall.pixel(x, y) & 0xffffff))
+                        return false;
+                }
+            }
+            return true;
+        };
+        bool found = false;
+        for (int y = 0; y + 30 <= screen.height() && !found; ++y) {
+            for (int x = 0; x + 90 <= screen.width() && !found; ++x)
+                found = wallAt(x, y) && wallAt(x + 60, y);
+        }
+        QVERIFY2(found, "the maze's walls are not on the screen");
+    }
+
+private:
+    QProcess server_;
+    QString display_;
 };
 
 QTEST_GUILESS_MAIN(XvfbSmokeTest)
