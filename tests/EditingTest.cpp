@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -227,6 +228,53 @@ private slots:
         QTest::mouseClick(w.MazeMapImage, Qt::LeftButton, {}, Centre(22, 4));
         QCOMPARE(w.SearchStatus->Sentence(),
                  QString("Column 23, row 5 lies outside the searched area (columns 1–21, rows 1–14)."));
+    }
+
+    // A message box takes the focus for a moment; the cursor is there again after it.
+    void theCursorOutlivesAMessageBox()
+    {
+        ShownWindow shown(false);
+        TWendmarkMainForm &w = shown.window;
+        shown.Load({"...", "..."});
+        auto answered = WhenModal<QMessageBox>([](QMessageBox *box) { box->accept(); });
+        w.MenuWendmark->trigger();
+        QVERIFY(*answered);
+        QWidget *view = w.MazeMapImage;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        view->setFocus(Qt::TabFocusReason);
+        QVERIFY(w.MazeMapImage->CursorShown());
+
+        answered = WhenModal<QMessageBox>([](QMessageBox *box) { box->accept(); });
+        QTest::keyClick(view, Qt::Key_Space);
+        QVERIFY(*answered);
+        QCOMPARE(w.ClickMode(), ModeAwaitGoal);
+        // The window comes back to the front, as a window manager brings it.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(view->hasFocus());
+        QVERIFY(w.MazeMapImage->CursorShown());
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(w.MazeMapImage->Cursor(), (CellXY{1, 0}));
+    }
+
+    // Focus that a click or a hidden page brought shows no cursor, and keys act on no cell
+    // until an arrow has shown it.
+    void noCursorWithoutTheKeyboard()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load({"...", "..."});
+        QWidget *view = w.MazeMapImage;
+        view->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!w.MazeMapImage->CursorShown());
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(RowsOfMaze(w.Maze), (QStringList{"...", "..."}));
+        QTest::keyClick(view, Qt::Key_Down);
+        QVERIFY(w.MazeMapImage->CursorShown());
+        QCOMPARE(w.MazeMapImage->Cursor(), (CellXY{0, 0})); // the first arrow only shows it
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(RowsOfMaze(w.Maze), (QStringList{"#..", "..."}));
     }
 
     // Tab, the arrows and Space or Enter: the whole cycle without a mouse.

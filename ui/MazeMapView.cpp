@@ -54,7 +54,7 @@ void MazeMapView::paintEvent(QPaintEvent *event)
         if (!inside.isEmpty())
             painter.drawImage(inside.topLeft(), picture_, inside);
     }
-    if (hasFocus() && event->region().intersects(CursorRect())) {
+    if (hasFocus() && cursorShown_ && event->region().intersects(CursorRect())) {
         // Two rings, light within dark, so the cursor shows on any tile.
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QColor(10, 10, 20), 1));
@@ -95,38 +95,47 @@ void MazeMapView::mouseReleaseEvent(QMouseEvent *event)
 
 void MazeMapView::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left:
-        MoveCursor(-1, 0);
+    const int key = event->key();
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    const bool act = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!arrow && !act) {
+        QWidget::keyPressEvent(event);
         return;
-    case Qt::Key_Right:
-        MoveCursor(1, 0);
+    }
+    // Focus that came another way than Tab shows no cursor yet: an arrow brings it, and no
+    // cell is acted on unseen.
+    if (!cursorShown_) {
+        if (arrow)
+            ShowCursor();
         return;
-    case Qt::Key_Up:
-        MoveCursor(0, -1);
-        return;
-    case Qt::Key_Down:
-        MoveCursor(0, 1);
-        return;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    }
+    if (act) {
         emit CellActivated(cursor_);
         return;
-    default:
-        QWidget::keyPressEvent(event);
     }
+    MoveCursor(key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0,
+               key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0);
+}
+
+void MazeMapView::ShowCursor()
+{
+    cursorShown_ = true;
+    update(CursorRect());
+    emit CursorMoved(cursor_);
 }
 
 void MazeMapView::focusInEvent(QFocusEvent *event)
 {
-    update(CursorRect());
-    emit CursorMoved(cursor_);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        ShowCursor();
     QWidget::focusInEvent(event);
 }
 
 void MazeMapView::focusOutEvent(QFocusEvent *event)
 {
+    // A message box or a menu takes the focus only for a moment; the cursor stays.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        cursorShown_ = false;
     update(CursorRect());
     QWidget::focusOutEvent(event);
 }

@@ -18,6 +18,7 @@ public:
     QSize sizeHint() const override;
 
     CellXY Cursor() const { return cursor_; }
+    bool CursorShown() const { return cursorShown_; }
     // Keeps the cursor within `columns` x `rows` cells, the part of the maze it may visit.
     void SetCursorRange(std::int32_t columns, std::int32_t rows);
 
@@ -43,9 +44,12 @@ protected:
 private:
     QRect CursorRect() const;
     void MoveCursor(std::int32_t dx, std::int32_t dy);
+    void ShowCursor();
 
     const QImage &picture_;
     CellXY cursor_;
+    // Shown once the keyboard brings the focus, or is used; a click never shows it.
+    bool cursorShown_ = false;
     std::int32_t columns_ = 1;
     std::int32_t rows_ = 1;
 };
