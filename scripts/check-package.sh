@@ -48,8 +48,9 @@ desktop-file-validate "$unpacked/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/$app_id.metainfo.xml"
 # The tree as installed: the metainfo's launchable must find its desktop entry there.
 appstreamcli validate-tree --no-net "$unpacked"
-# man and groff name every problem they meet; none is let through.
-warnings="$(man --warnings -l "$unpacked/usr/share/man/man1/wendmark.1.gz" 2>&1 >/dev/null)"
+# man and groff name every problem they meet; none is let through. A fixed locale, so a
+# locale this machine lacks is not taken for a fault of the page.
+warnings="$(LC_ALL=C.UTF-8 man --warnings -l "$unpacked/usr/share/man/man1/wendmark.1.gz" 2>&1 >/dev/null)"
 [[ -z $warnings ]] || fail "the manual page: $warnings"
 
 echo "== package: lintian"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package in Release in build-package and prints the .deb's path as the
-# last line of its output.
+# Builds the Debian package in Release in build-package. Standard output gets only the
+# .deb's path, for scripts to take; the build's messages go to standard error.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
