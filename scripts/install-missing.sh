@@ -19,3 +19,7 @@ program_packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-tool
 # And what the tests, the fuzzer, the benchmarks and the Xvfb run need besides.
 test_packages=("${program_packages[@]}" libbenchmark-dev clang-14 libclang-rt-14-dev
     xvfb xauth imagemagick x11-utils xdotool)
+# And what scripts/package.sh and its checks need besides: dpkg-shlibdeps (dpkg-dev, which
+# calls `file`) for the dependencies, and the validators of the package and its files.
+package_packages=("${program_packages[@]}" dpkg-dev file lintian appstream desktop-file-utils
+    man-db groff-base)

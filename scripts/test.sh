@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Everything CI checks: the fuzz run of the maze reader, the tests in a warnings-as-errors
-# build, and the tests again under AddressSanitizer and UBSan. Stops at the first failure.
+# build, the tests again under AddressSanitizer and UBSan, and the Debian package built,
+# validated, installed, run and removed. Stops at the first failure.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -45,3 +46,7 @@ cmake --build "$root/build-asan" -j"$jobs"
     export UBSAN_OPTIONS=print_stacktrace=1
     ctest --output-on-failure -j"$jobs"
 )
+
+# Last, as it installs and removes the package on this machine.
+echo "== package: build, validate, install, run, remove"
+bash "$root/scripts/check-package.sh"
