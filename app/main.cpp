@@ -50,6 +50,8 @@ int main(int argc, char *argv[])
     InstallTranslations(app, QLocale::system());
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationDisplayName(ApplicationTitle);
+    // The desktop entry's id, so a desktop matches the window to its menu entry.
+    QGuiApplication::setDesktopFileName("org.example.wendmark");
     QIcon icon;
     for (int size : IconSizes)
         icon.addFile(QString(":/icon/wendmark-%1.png").arg(size));
