@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wendmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release and runs them; arguments go to each Google Benchmark
 # program, e.g. --benchmark_filter=Read --benchmark_repetitions=5.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wendmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the maze reader for the given seconds (default 600). The corpus it grows is kept
 # in build-fuzz/corpus between runs; crashes are written to build-fuzz/artifacts.
 set -euo pipefail

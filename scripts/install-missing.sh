@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Wendmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts: installs the Debian packages named that are not installed yet.
 install_missing() {
     local missing=() package

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wendmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Wendmark in Release and starts it; arguments go to the program.
 set -euo pipefail
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wendmark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Everything CI checks: the fuzz run of the maze reader, the tests in a warnings-as-errors
 # build, the tests again under AddressSanitizer and UBSan, and the Debian package built,
 # validated, installed, run and removed. Stops at the first failure.

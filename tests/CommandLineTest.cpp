@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line through the real program, with no display: help, the version and
 // refusals must work where no window can open.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program on a real X server: it starts, shows the grass maze and leaves through
 // File, Exit typed on the keyboard. Only the screenshot is read here, so this test itself
 // needs no display.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Editing the maze: strokes on the picture, undo and redo, generated mazes, the maze's size,
 // the examples, and the keyboard's cell cursor.
 

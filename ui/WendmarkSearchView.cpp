@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The search made visible: the Search menu, the replay of a search on the maze picture, and
 // the status bar that narrates it and gives the figures.
 

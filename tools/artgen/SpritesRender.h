@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A tiny orthographic ray caster for the sprites: every shape is an ellipsoid (optionally cut by

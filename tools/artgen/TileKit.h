@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Small toolkit for painting 30 x 30 tiles that repeat in both directions: every coordinate is

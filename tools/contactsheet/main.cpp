@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puts every generated picture on one enlarged sheet, so the art can be judged at a glance:
 // tiles are shown 3 x 3 to expose seams, sprite strips frame by frame.
 
