@@ -46,12 +46,27 @@ void ShowSizeCheck(const QSpinBox *columns, const QSpinBox *rows, QLabel *note, 
     buttons->button(QDialogButtonBox::Ok)->setEnabled(fits);
 }
 
-QLabel *SizeNote(QWidget *parent)
+// Lays the dialog out under its form: an explanation if there is one, the note that says why
+// OK is off while the size is too large, and OK and Cancel; OK follows the size.
+void FinishSizeDialog(QDialog *dialog, QFormLayout *form, const QSpinBox *columns, const QSpinBox *rows,
+                      QWidget *explanation = nullptr)
 {
-    auto *note = new QLabel(parent);
+    auto *note = new QLabel(dialog);
     note->setObjectName("SizeNote");
     note->setWordWrap(true);
-    return note;
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addLayout(form);
+    if (explanation)
+        layout->addWidget(explanation);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+    const auto check = [columns, rows, note, buttons] { ShowSizeCheck(columns, rows, note, buttons); };
+    for (const QSpinBox *box : {columns, rows})
+        QObject::connect(box, &QSpinBox::valueChanged, dialog, check);
+    check();
 }
 
 } // namespace
@@ -99,22 +114,7 @@ GenerateMazeDialog::GenerateMazeDialog(QWidget *parent) : QDialog(parent)
     form->addRow(tr("&Columns:"), Columns);
     form->addRow(tr("&Rows:"), Rows);
     form->addRow(tr("&Openings:"), Openings);
-    sizeNote_ = SizeNote(this);
-    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(sizeNote_);
-    layout->addWidget(buttons_);
-    for (QSpinBox *box : {Columns, Rows})
-        connect(box, &QSpinBox::valueChanged, this, &GenerateMazeDialog::CheckSize);
-    CheckSize();
-}
-
-void GenerateMazeDialog::CheckSize()
-{
-    ShowSizeCheck(Columns, Rows, sizeNote_, buttons_);
+    FinishSizeDialog(this, form, Columns, Rows);
 }
 
 GeneratorSettings GenerateMazeDialog::Settings() const
@@ -141,23 +141,7 @@ MazeSizeDialog::MazeSizeDialog(std::int32_t columns, std::int32_t rows, QWidget 
     form->addRow(tr("&Rows:"), Rows);
     auto *explanation = new QLabel(tr("Cells that stay keep what they hold; new cells are pathway."), this);
     explanation->setWordWrap(true);
-    sizeNote_ = SizeNote(this);
-    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(explanation);
-    layout->addWidget(sizeNote_);
-    layout->addWidget(buttons_);
-    for (QSpinBox *box : {Columns, Rows})
-        connect(box, &QSpinBox::valueChanged, this, &MazeSizeDialog::CheckSize);
-    CheckSize();
-}
-
-void MazeSizeDialog::CheckSize()
-{
-    ShowSizeCheck(Columns, Rows, sizeNote_, buttons_);
+    FinishSizeDialog(this, form, Columns, Rows, explanation);
 }
 
 std::int32_t MazeSizeDialog::ChosenColumns() const

@@ -10,8 +10,6 @@
 #include <optional>
 
 class QComboBox;
-class QDialogButtonBox;
-class QLabel;
 class QSpinBox;
 
 // Edit, Generate maze: the algorithm, a seed, the size and the openings. The same choices
@@ -29,12 +27,6 @@ public:
     QSpinBox *Columns = nullptr;
     QSpinBox *Rows = nullptr;
     QSpinBox *Openings = nullptr;
-
-private:
-    void CheckSize();
-
-    QLabel *sizeNote_ = nullptr;
-    QDialogButtonBox *buttons_ = nullptr;
 };
 
 // Edit, Maze size: columns and rows; cells that stay keep their codes, new ones are pathway.
@@ -49,10 +41,4 @@ public:
 
     QSpinBox *Columns = nullptr;
     QSpinBox *Rows = nullptr;
-
-private:
-    void CheckSize();
-
-    QLabel *sizeNote_ = nullptr;
-    QDialogButtonBox *buttons_ = nullptr;
 };

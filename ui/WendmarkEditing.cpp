@@ -159,26 +159,28 @@ void TWendmarkMainForm::UpdateUndoActions()
     MazeMapImage->SetCursorRange(Maze.MazeSizeX, Maze.MazeSizeY);
 }
 
-// In a search mode, undo and redo first leave it, so no chosen cell becomes a wall under it.
 void TWendmarkMainForm::MenuUndoClick()
 {
-    EndStroke();
-    if (!History.CanUndo())
-        return;
-    if (clickMode_ != ModeMapEditor)
-        MenuMapEditorClick();
-    History.Undo(Maze);
-    ShowEditedMaze();
+    TakeHistoryStep(true);
 }
 
 void TWendmarkMainForm::MenuRedoClick()
 {
+    TakeHistoryStep(false);
+}
+
+// In a search mode, undo and redo first leave it, so no chosen cell becomes a wall under it.
+void TWendmarkMainForm::TakeHistoryStep(bool back)
+{
     EndStroke();
-    if (!History.CanRedo())
+    if (back ? !History.CanUndo() : !History.CanRedo())
         return;
     if (clickMode_ != ModeMapEditor)
         MenuMapEditorClick();
-    History.Redo(Maze);
+    if (back)
+        History.Undo(Maze);
+    else
+        History.Redo(Maze);
     ShowEditedMaze();
 }
 

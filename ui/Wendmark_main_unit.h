@@ -228,6 +228,7 @@ private:
 
     void StopAnimation();
     void EndStroke();
+    void TakeHistoryStep(bool back);
     void PutNewMaze(EditKind kind, CellTable cells);
     void ShowEditedMaze();
     void UpdateUndoActions();
