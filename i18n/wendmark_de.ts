@@ -88,7 +88,7 @@ Argumente:
     </message>
     <message>
         <source>Copies the table as tab-separated text</source>
-        <translation>Kopiert die Tabelle als Text, durch Tabulatoren getrennt</translation>
+        <translation>Kopiert die Tabelle als tabulatorgetrennten Text</translation>
     </message>
     <message>
         <source>Comparison of the settings</source>
@@ -116,7 +116,7 @@ Argumente:
     </message>
     <message>
         <source>For each setting of the search, and for the shortest route: the cells entered, the dead ends, the deepest step and the route&apos;s length in steps.</source>
-        <translation>Für jede Einstellung der Suche und für den kürzesten Weg: die betretenen Felder, die Sackgassen, der tiefste Schritt und die Länge des Weges in Schritten.</translation>
+        <translation>Für jede Einstellung der Suche und für den kürzesten Weg: die betretenen Felder, die Sackgassen, die größte Tiefe und die Länge des Weges in Schritten.</translation>
     </message>
 </context>
 <context>
@@ -131,7 +131,7 @@ Argumente:
     </message>
     <message>
         <source>Error: path length exceeded 16384 (size of the memory array).</source>
-        <translation>Fehler: Die Weglänge hat 16384 überschritten (Größe des Speicherfelds).</translation>
+        <translation>Fehler: Die Weglänge hat 16384 überschritten (Größe des Speicherarrays).</translation>
     </message>
     <message>
         <source>Error: incorrect MaxDouble value</source>
@@ -228,7 +228,7 @@ Argumente:
     </message>
     <message>
         <source>Without apriori knowledge the search takes the winding way over the top: 102 steps, 76 after loop elimination; the corridor below is 18. Start: column 4, row 13; destination: column 18, row 13.</source>
-        <translation>Ohne A-priori-Wissen nimmt die Suche den gewundenen Weg oben herum: 102 Schritte, 76 nach der Schleifenentfernung; der Gang unten misst 18. Start: Spalte 4, Zeile 13; Ziel: Spalte 18, Zeile 13.</translation>
+        <translation>Ohne A-priori-Wissen nimmt die Suche den gewundenen Weg oben herum: 102 Schritte, 76 nach der Schleifenentfernung; unten durch den Gang sind es 18. Start: Spalte 4, Zeile 13; Ziel: Spalte 18, Zeile 13.</translation>
     </message>
     <message>
         <source>Walled-off keep</source>
