@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Only one maze file can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nur eine Labyrinthdatei geöffnet werden.</translation>
     </message>
     <message>
         <source>Usage: wendmark [--help] [--version] [maze-file]
@@ -19,139 +19,149 @@ Options:
 Arguments:
   maze-file      A maze text file to open at start, as File, Open does.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: wendmark [--help] [--version] [Labyrinthdatei]
+
+Zeigt, wie eine Tiefensuche ihren Weg durch ein Labyrinth findet.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+
+Argumente:
+  Labyrinthdatei Labyrinth-Textdatei, beim Start geöffnet wie mit Datei, Öffnen.
+</translation>
     </message>
 </context>
 <context>
     <name>ComparisonWindow</name>
     <message>
         <source>Depth-first</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefensuche</translation>
     </message>
     <message>
         <source>Depth-first, loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefensuche, Schleifenentfernung</translation>
     </message>
     <message>
         <source>Apriori</source>
-        <translation type="unfinished"></translation>
+        <translation>A-priori-Wissen</translation>
     </message>
     <message>
         <source>Apriori, loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>A-priori-Wissen, Schleifenentfernung</translation>
     </message>
     <message>
         <source>Shortest (breadth-first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzester Weg (Breitensuche)</translation>
     </message>
     <message>
         <source>Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Betreten</translation>
     </message>
     <message>
         <source>Dead ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Sackgassen</translation>
     </message>
     <message>
         <source>Deepest</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Tiefe</translation>
     </message>
     <message>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg</translation>
     </message>
     <message>
         <source>Route before loop elimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg vor Schleifenentfernung</translation>
     </message>
     <message>
         <source>Compare the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen vergleichen</translation>
     </message>
     <message>
         <source>The maze has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Labyrinth wurde geändert</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copies the table as tab-separated text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert die Tabelle als tabulatorgetrennten Text</translation>
     </message>
     <message>
         <source>Comparison of the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich der Einstellungen</translation>
     </message>
     <message>
         <source>From column %1, row %2 to column %3, row %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Spalte %1, Zeile %2 nach Spalte %3, Zeile %4</translation>
     </message>
     <message>
         <source>Current setting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Einstellung: %1</translation>
     </message>
     <message>
         <source>no route</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Weg</translation>
     </message>
     <message>
         <source>%1 (current)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (aktuell)</translation>
     </message>
     <message>
         <source>The maze has changed since these numbers were counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Labyrinth wurde geändert, seit diese Zahlen ermittelt wurden.</translation>
     </message>
     <message>
         <source>For each setting of the search, and for the shortest route: the cells entered, the dead ends, the deepest step and the route&apos;s length in steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jede Einstellung der Suche und für den kürzesten Weg: die betretenen Felder, die Sackgassen, die größte Tiefe und die Länge des Weges in Schritten.</translation>
     </message>
 </context>
 <context>
     <name>CoreMessages</name>
     <message>
         <source>The path to the destination does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Weg zum Ziel.</translation>
     </message>
     <message>
         <source>The path length to the destination = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge des Weges zum Ziel = %1</translation>
     </message>
     <message>
         <source>Error: path length exceeded 16384 (size of the memory array).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Weglänge hat 16384 überschritten (Größe des Speicherarrays).</translation>
     </message>
     <message>
         <source>Error: incorrect MaxDouble value</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: ungültiger MaxDouble-Wert</translation>
     </message>
     <message>
         <source>Error: the maze file is empty; its first line must hold the maze size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Labyrinthdatei ist leer; ihre erste Zeile muss die Größe des Labyrinths enthalten.</translation>
     </message>
     <message>
         <source>Error: the maze file&apos;s first line must hold the maze size as two integers, &quot;columns,rows,&quot;, but it reads %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die erste Zeile der Labyrinthdatei muss die Größe des Labyrinths als zwei ganze Zahlen in der Form &quot;Spalten,Zeilen,&quot; enthalten, lautet aber %1.</translation>
     </message>
     <message>
         <source>Error: a maze of %1 x %2 cells cannot be loaded. Sizes must not be negative, and a maze may hold at most %3 cells (4096 x 4096).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Ein Labyrinth aus %1&#xa0;×&#xa0;%2 Feldern kann nicht geladen werden. Die Größen dürfen nicht negativ sein, und ein Labyrinth darf höchstens %3 Felder haben (4096&#xa0;×&#xa0;4096).</translation>
     </message>
     <message>
         <source>Error: maze file is corrupted. Number of the rows does not match Y size of the maze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Labyrinthdatei ist beschädigt. Die Anzahl der Zeilen passt nicht zur Y-Größe des Labyrinths.</translation>
     </message>
     <message>
         <source>Error reading MAZE file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Labyrinthdatei.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows could not be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile konnte nicht gelesen werden.</numerusform>
+            <numerusform>%n Zeilen konnten nicht gelesen werden.</numerusform>
         </translation>
     </message>
 </context>
@@ -159,955 +169,955 @@ Arguments:
     <name>EditCaptions</name>
     <message>
         <source>Draw walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Wände zeichnen</translation>
     </message>
     <message>
         <source>Clear walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Wände löschen</translation>
     </message>
     <message>
         <source>New maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Labyrinth</translation>
     </message>
     <message>
         <source>Open maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinth öffnen</translation>
     </message>
     <message>
         <source>Generate maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinth erzeugen</translation>
     </message>
     <message>
         <source>Maze size</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinthgröße</translation>
     </message>
     <message>
         <source>Open example</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel öffnen</translation>
     </message>
 </context>
 <context>
     <name>Examples</name>
     <message>
         <source>Comb of dead ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamm aus Sackgassen</translation>
     </message>
     <message>
         <source>With apriori knowledge off (Program settings), the search climbs all nine teeth and backs out again: 120 cells for a 20-step route. Start: column 1, row 13; destination: column 21, row 13.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit ausgeschaltetem A-priori-Wissen (Programmeinstellungen) steigt die Suche in alle neun Zinken hinauf und wieder zurück: 120 Felder für einen Weg von 20 Schritten. Start: Spalte 1, Zeile 13; Ziel: Spalte 21, Zeile 13.</translation>
     </message>
     <message>
         <source>Spiral</source>
-        <translation type="unfinished"></translation>
+        <translation>Spirale</translation>
     </message>
     <message>
         <source>One way only: whatever the settings, every cell the search enters is on the 123-step route. Start: column 2, row 2; destination: column 6, row 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein Weg: Bei jeder Einstellung liegt jedes Feld, das die Suche betritt, auf dem Weg von 123 Schritten. Start: Spalte 2, Zeile 2; Ziel: Spalte 6, Zeile 9.</translation>
     </message>
     <message>
         <source>Two rooms, one door</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Räume, eine Tür</translation>
     </message>
     <message>
         <source>Without apriori knowledge the route meanders for 96 steps; loop elimination makes it 20, apriori knowledge 16. Start: column 3, row 7; destination: column 19, row 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne A-priori-Wissen schlängelt sich der Weg über 96 Schritte; die Schleifenentfernung kürzt ihn auf 20, das A-priori-Wissen auf 16. Start: Spalte 3, Zeile 7; Ziel: Spalte 19, Zeile 7.</translation>
     </message>
     <message>
         <source>The long way round</source>
-        <translation type="unfinished"></translation>
+        <translation>Der lange Umweg</translation>
     </message>
     <message>
         <source>Without apriori knowledge the search takes the winding way over the top: 102 steps, 76 after loop elimination; the corridor below is 18. Start: column 4, row 13; destination: column 18, row 13.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne A-priori-Wissen nimmt die Suche den gewundenen Weg oben herum: 102 Schritte, 76 nach der Schleifenentfernung; unten durch den Gang sind es 18. Start: Spalte 4, Zeile 13; Ziel: Spalte 18, Zeile 13.</translation>
     </message>
     <message>
         <source>Walled-off keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Ummauerter Turm</translation>
     </message>
     <message>
         <source>The keep has no door: the search enters all 125 cells it can reach and finds no route; show the search to see them. Start: column 2, row 2; destination: column 11, row 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Turm hat keine Tür: Die Suche betritt alle 125 Felder, die sie erreichen kann, und findet keinen Weg; mit „Suche zeigen“ sehen Sie sie. Start: Spalte 2, Zeile 2; Ziel: Spalte 11, Zeile 7.</translation>
     </message>
     <message>
         <source>Straight into a trap</source>
-        <translation type="unfinished"></translation>
+        <translation>Geradewegs in die Falle</translation>
     </message>
     <message>
         <source>With apriori knowledge on, the search heads straight into a closed wedge: 93 cells entered, against 29 with it off. Start: column 2, row 7; destination: column 20, row 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit eingeschaltetem A-priori-Wissen läuft die Suche geradewegs in einen geschlossenen Keil: 93 betretene Felder, gegenüber 29 ohne. Start: Spalte 2, Zeile 7; Ziel: Spalte 20, Zeile 7.</translation>
     </message>
 </context>
 <context>
     <name>GenerateMazeDialog</name>
     <message>
         <source>Generate maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinth erzeugen</translation>
     </message>
     <message>
         <source>Depth-first carving</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefensuche (Gänge graben)</translation>
     </message>
     <message>
         <source>Randomized Prim</source>
-        <translation type="unfinished"></translation>
+        <translation>Randomisierter Prim-Algorithmus</translation>
     </message>
     <message>
         <source>Recursive division</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekursive Teilung</translation>
     </message>
     <message>
         <source>&amp;New seed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Startwert</translation>
     </message>
     <message>
         <source>Picks another seed at random</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt zufällig einen anderen Startwert</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>The share of the walls between two rooms that are opened after carving, which gives the maze loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anteil der Wände zwischen zwei Räumen, die nach dem Graben geöffnet werden; so erhält das Labyrinth Schleifen</translation>
     </message>
     <message>
         <source>&amp;Algorithm:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Algorithmus:</translation>
     </message>
     <message>
         <source>&amp;Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Startwert:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;palten:</translation>
     </message>
     <message>
         <source>&amp;Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeilen:</translation>
     </message>
     <message>
         <source>&amp;Openings:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchbrüche:</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Wendmark Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendmark-Hilfe</translation>
     </message>
     <message>
         <source>Wendmark shows how a depth-first search with backtracking finds its way through a maze: it goes as deep as it can, backs out of dead ends, and reports the route it found, which is a route, not always the shortest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendmark zeigt, wie eine Tiefensuche mit Rücksetzen (Backtracking) ihren Weg durch ein Labyrinth findet: Sie geht so tief wie möglich, kehrt aus Sackgassen zurück und meldet den Weg, den sie gefunden hat – einen Weg, nicht immer den kürzesten.</translation>
     </message>
     <message>
         <source>The modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Modi</translation>
     </message>
     <message>
         <source>Map editor (Mode, Map editor): a click flips a cell between wall and pathway; dragging draws or clears a whole stroke. The program starts in this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karteneditor (Modus, Karteneditor): Ein Klick macht aus einem Feld eine Wand oder wieder Boden; mit gedrückter Maustaste zeichnen oder löschen Sie einen ganzen Strich. Das Programm startet in diesem Modus.</translation>
     </message>
     <message>
         <source>Wendmark (Mode, Wendmark): click a pathway cell for the start, then one for the destination. The search runs and reports the route&apos;s length; the runner walks the route to the chili pepper, and the route is drawn in red. The search only ever enters the top-left 21 by 14 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendmark (Modus, Wendmark): Klicken Sie auf ein Bodenfeld als Startpunkt und dann auf eines als Ziel. Die Suche läuft und meldet die Länge des Weges; die Figur läuft den Weg bis zur Chilischote, und der Weg wird rot gezeichnet. Die Suche betritt nur die 21&#xa0;×&#xa0;14 Felder oben links.</translation>
     </message>
     <message>
         <source>The two switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Schalter</translation>
     </message>
     <message>
         <source>Apriori knowledge (Options, Program settings): from each cell the search tries first the neighbour nearest to the destination as the crow flies. It often explores far less, but a straight-line guess can lead it into a long dead end.</source>
-        <translation type="unfinished"></translation>
+        <translation>A-priori-Wissen (Optionen, Programmeinstellungen): Von jedem Feld aus versucht die Suche zuerst den Nachbarn, der dem Ziel in Luftlinie am nächsten liegt. Oft muss sie so weit weniger erkunden, doch die Schätzung nach der Luftlinie kann sie auch in eine lange Sackgasse führen.</translation>
     </message>
     <message>
         <source>Elimination of small loops: once a route is found, detours are cut out of it wherever the route later passes right next to a cell it has already been on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen kleiner Schleifen: Sobald ein Weg gefunden ist, werden Umwege aus ihm herausgeschnitten, wo immer der Weg später direkt an einem Feld vorbeiführt, auf dem er schon war.</translation>
     </message>
     <message>
         <source>Watching the search</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Suche zusehen</translation>
     </message>
     <message>
         <source>With Search, Show the search checked, the search is replayed step by step before the runner sets off. Cells on the current route get a blue wash with a dot, dead ends a dark wash with a cross, cells cut by loop elimination an orange wash with a bar; the cell being examined is framed. The status bar tells each step in a sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist im Menü Suche „Suche zeigen“ abgehakt, wird die Suche Schritt für Schritt vorgeführt, bevor die Figur losläuft. Felder auf dem aktuellen Weg werden blau getönt und mit einem Punkt markiert, Sackgassen dunkel mit einem Kreuz, von der Schleifenentfernung herausgeschnittene Felder orange mit einem Balken; das gerade untersuchte Feld ist umrahmt. Die Statusleiste beschreibt jeden Schritt in einem Satz.</translation>
     </message>
     <message>
         <source>Pause, Step, Step back and Show the result control the replay; the animation speed sets its pace. After every search the status bar gives the figures: the cells entered, the dead ends, the deepest depth reached and the route&apos;s length.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Pause“, „Schritt“, „Schritt zurück“ und „Ergebnis zeigen“ steuern die Vorführung; das Animationstempo bestimmt, wie schnell sie abläuft. Nach jeder Suche nennt die Statusleiste die Zahlen: die betretenen Felder, die Sackgassen, die größte erreichte Tiefe und die Länge des Weges.</translation>
     </message>
     <message>
         <source>Show the shortest route draws the shortest route, found breadth-first, as a dashed line. Search again repeats the last search with the settings as they are now. Compare the settings shows the four settings and the shortest route side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Kürzesten Weg zeigen“ zeichnet den kürzesten Weg, den eine Breitensuche findet, als gestrichelte Linie. „Erneut suchen“ wiederholt die letzte Suche mit den Einstellungen, wie sie jetzt sind. „Einstellungen vergleichen“ stellt die vier Einstellungen und den kürzesten Weg nebeneinander.</translation>
     </message>
     <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Edit, Undo and Redo take back strokes, new, opened and generated mazes and size changes. Generate maze makes a maze from an algorithm and a seed; openings give it loops. File, Open Example offers small mazes that each show one lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Rückgängig“ und „Wiederherstellen“ im Menü Bearbeiten nehmen Striche, neue, geöffnete und erzeugte Labyrinthe und Größenänderungen zurück und stellen sie wieder her. „Labyrinth erzeugen“ baut ein Labyrinth aus einem Algorithmus und einem Startwert; Durchbrüche sorgen für Schleifen. „Beispiel öffnen“ im Menü Datei bietet kleine Labyrinthe, die jeweils eine Lektion zeigen.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Ctrl+N, Ctrl+O, Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+N, Strg+O, Strg+S</translation>
     </message>
     <message>
         <source>New, Open, Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu, Öffnen, Speichern</translation>
     </message>
     <message>
         <source>Ctrl+Z, Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Z, Strg+Umschalt+Z</translation>
     </message>
     <message>
         <source>Undo, Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig, Wiederherstellen</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+R</translation>
     </message>
     <message>
         <source>Search again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut suchen</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Moves the focus to the maze picture, which then shows a cell cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt den Fokus auf das Labyrinthbild, das dann einen Feldcursor zeigt</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeiltasten</translation>
     </message>
     <message>
         <source>Move the cell cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegen den Feldcursor</translation>
     </message>
     <message>
         <source>Space, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste, Eingabetaste</translation>
     </message>
     <message>
         <source>Act on the cursor&apos;s cell as a click does</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirken auf das Feld unter dem Cursor wie ein Klick</translation>
     </message>
     <message>
         <source>Space, Right, Left, End</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste, Rechts, Links, Ende</translation>
     </message>
     <message>
         <source>While a replay runs: pause or continue, step, step back, show the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Während einer Vorführung: anhalten oder fortsetzen, Schritt, Schritt zurück, Ergebnis zeigen</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>This help</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe</translation>
     </message>
     <message>
         <source>The maze file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Labyrinthdatei</translation>
     </message>
     <message>
         <source>A maze is a text file: a first line with the number of columns and rows, then one line for each row with one code for each column, every number followed by a comma. 0 is pathway, 1 is wall; any other number is kept, drawn as pathway and never entered by the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Labyrinth wird als Textdatei gespeichert: zuerst eine Zeile mit der Anzahl der Spalten und Zeilen, dann für jede Labyrinthzeile eine Zeile mit einem Code für jede Spalte; auf jede Zahl folgt ein Komma. 0 ist Boden, 1 ist Wand; jede andere Zahl bleibt erhalten, wird als Boden gezeichnet und von der Suche nie betreten.</translation>
     </message>
     <message>
         <source>Save always writes a .txt name. A maze may hold at most 16,777,216 cells, and files larger than 256 MB are not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern endet der Dateiname immer auf .txt. Ein Labyrinth darf höchstens 16.777.216 Felder haben, und Dateien über 256 MB werden nicht geöffnet.</translation>
     </message>
 </context>
 <context>
     <name>MazeDialogs</name>
     <message>
         <source>A maze may hold at most %1 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Labyrinth darf höchstens %1 Felder haben.</translation>
     </message>
 </context>
 <context>
     <name>MazeFiles</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Error: the maze file &quot;%1&quot; is larger than Wendmark opens (256 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Labyrinthdatei „%1“ ist zu groß; Wendmark öffnet Dateien bis 256 MB.</translation>
     </message>
     <message>
         <source>Error: the maze file &quot;%1&quot; could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Labyrinthdatei „%1“ konnte nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
     </message>
     <message>
         <source>Error: the maze file &quot;%1&quot; is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Labyrinthdatei „%1“ ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>Opening the maze…</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Labyrinth wird geöffnet …</translation>
     </message>
     <message>
         <source>Error: the maze file &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Labyrinthdatei „%1“ konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>Saving the maze…</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Labyrinth wird gespeichert …</translation>
     </message>
     <message>
         <source>Error: the maze could not be saved to &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Das Labyrinth konnte nicht unter „%1“ gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Maze TXT Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinth-Textdateien</translation>
     </message>
 </context>
 <context>
     <name>MazeSizeDialog</name>
     <message>
         <source>Maze size</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinthgröße</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spalten:</translation>
     </message>
     <message>
         <source>&amp;Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeilen:</translation>
     </message>
     <message>
         <source>Cells that stay keep what they hold; new cells are pathway.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder, die bleiben, behalten ihren Inhalt; neue Felder sind Boden.</translation>
     </message>
 </context>
 <context>
     <name>SearchNarration</name>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>nach links</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>nach oben</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>nach rechts</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>nach unten</translation>
     </message>
     <message>
         <source>left is a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>links ist eine Wand</translation>
     </message>
     <message>
         <source>left is blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>links ist gesperrt</translation>
     </message>
     <message>
         <source>left was visited</source>
-        <translation type="unfinished"></translation>
+        <translation>links wurde schon besucht</translation>
     </message>
     <message>
         <source>left is out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>links ist der Rand</translation>
     </message>
     <message>
         <source>up is a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>oben ist eine Wand</translation>
     </message>
     <message>
         <source>up is blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>oben ist gesperrt</translation>
     </message>
     <message>
         <source>up was visited</source>
-        <translation type="unfinished"></translation>
+        <translation>oben wurde schon besucht</translation>
     </message>
     <message>
         <source>up is out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>oben ist der Rand</translation>
     </message>
     <message>
         <source>right is a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts ist eine Wand</translation>
     </message>
     <message>
         <source>right is blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts ist gesperrt</translation>
     </message>
     <message>
         <source>right was visited</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts wurde schon besucht</translation>
     </message>
     <message>
         <source>right is out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts ist der Rand</translation>
     </message>
     <message>
         <source>down is a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>unten ist eine Wand</translation>
     </message>
     <message>
         <source>down is blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>unten ist gesperrt</translation>
     </message>
     <message>
         <source>down was visited</source>
-        <translation type="unfinished"></translation>
+        <translation>unten wurde schon besucht</translation>
     </message>
     <message>
         <source>down is out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>unten ist der Rand</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Step %1: the search starts at column %2, row %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: Die Suche beginnt in Spalte %2, Zeile %3.</translation>
     </message>
     <message>
         <source>Step %1: at column %2, row %3, depth %4. Going %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: in Spalte %2, Zeile %3, Tiefe %4. Weiter %5.</translation>
     </message>
     <message>
         <source>Step %1: at column %2, row %3, depth %4. %5; going %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: in Spalte %2, Zeile %3, Tiefe %4. %5; weiter %6.</translation>
     </message>
     <message>
         <source>Step %1: column %2, row %3 is a dead end; backing up to column %4, row %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: Spalte %2, Zeile %3 ist eine Sackgasse; zurück zu Spalte %4, Zeile %5.</translation>
     </message>
     <message>
         <source>Step %1: %2. Column %3, row %4 is a dead end; backing up to column %5, row %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2. Spalte %3, Zeile %4 ist eine Sackgasse; zurück zu Spalte %5, Zeile %6.</translation>
     </message>
     <message>
         <source>Step %1: reached the destination at depth %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: Das Ziel ist in Tiefe %2 erreicht.</translation>
     </message>
     <message>
         <source>Step %1: the route is full at depth %2; the search goes no deeper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: Der Weg hat in Tiefe %2 seine Höchstlänge erreicht; die Suche geht nicht tiefer.</translation>
     </message>
     <message>
         <source>Step %1: nothing is left to try; there is no route.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: Es bleibt nichts mehr zu versuchen; es gibt keinen Weg.</translation>
     </message>
     <message>
         <source>Step %1: %2. Nothing is left to try; there is no route.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2. Es bleibt nichts mehr zu versuchen; es gibt keinen Weg.</translation>
     </message>
     <message>
         <source>Loop elimination, pass %1: nothing is left to cut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenentfernung, Durchgang %1: Es bleibt nichts mehr zu entfernen.</translation>
     </message>
     <message numerus="yes">
         <source>Loop elimination, pass %1: cut %n cell(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Schleifenentfernung, Durchgang %1: %n Feld entfernt.</numerusform>
+            <numerusform>Schleifenentfernung, Durchgang %1: %n Felder entfernt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Entered %1, dead ends %2, deepest %3, no route.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betretene Felder: %1, Sackgassen: %2, größte Tiefe: %3, kein Weg.</translation>
     </message>
     <message>
         <source>Entered %1, dead ends %2, deepest %3, route %4 (%5 before loop elimination), shortest %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betretene Felder: %1, Sackgassen: %2, größte Tiefe: %3, Weg: %4 (%5 vor der Schleifenentfernung), kürzester Weg: %6.</translation>
     </message>
     <message>
         <source>Entered %1, dead ends %2, deepest %3, route %4, shortest %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betretene Felder: %1, Sackgassen: %2, größte Tiefe: %3, Weg: %4, kürzester Weg: %5.</translation>
     </message>
     <message>
         <source>Entered %1, dead ends %2, deepest %3, route %4 (%5 before loop elimination).</source>
-        <translation type="unfinished"></translation>
+        <translation>Betretene Felder: %1, Sackgassen: %2, größte Tiefe: %3, Weg: %4 (%5 vor der Schleifenentfernung).</translation>
     </message>
     <message>
         <source>Entered %1, dead ends %2, deepest %3, route %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Betretene Felder: %1, Sackgassen: %2, größte Tiefe: %3, Weg: %4.</translation>
     </message>
 </context>
 <context>
     <name>StatusLine</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende</translation>
     </message>
     <message>
         <source>route</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg</translation>
     </message>
     <message>
         <source>dead end</source>
-        <translation type="unfinished"></translation>
+        <translation>Sackgasse</translation>
     </message>
     <message>
         <source>cut</source>
-        <translation type="unfinished"></translation>
+        <translation>entfernt</translation>
     </message>
 </context>
 <context>
     <name>TWendmarkMainForm</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Please choose the starting position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie den Startpunkt.</translation>
     </message>
     <message>
         <source>Open maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinth öffnen</translation>
     </message>
     <message>
         <source>Save maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinth speichern</translation>
     </message>
     <message>
         <source>Please choose the final destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie das Ziel.</translation>
     </message>
     <message>
         <source>Column %1, row %2 lies outside the searched area (columns 1–%3, rows 1–%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1, Zeile %2 liegt außerhalb des Suchbereichs (Spalten 1–%3, Zeilen 1–%4).</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Wall texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandtextur: %1</translation>
     </message>
     <message>
         <source>Pathway texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodentextur: %1</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Generate maze…</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinth &amp;erzeugen …</translation>
     </message>
     <message>
         <source>Maze si&amp;ze…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Labyrinthgröße …</translation>
     </message>
     <message>
         <source>wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand</translation>
     </message>
     <message>
         <source>pathway</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden</translation>
     </message>
     <message>
         <source>%1, the start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Startpunkt</translation>
     </message>
     <message>
         <source>%1, the destination</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Ziel</translation>
     </message>
     <message>
         <source>Column %1, row %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1, Zeile %2: %3</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Open &amp;Example</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;eispiel öffnen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modus</translation>
     </message>
     <message>
         <source>&amp;Wendmark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wendmark</translation>
     </message>
     <message>
         <source>&amp;Map editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karteneditor</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programmeinstellungen</translation>
     </message>
     <message>
         <source>&amp;Texture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Textureinstellungen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Wendmark &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendmark-&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Wendmark</translation>
     </message>
     <message>
         <source>Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinth</translation>
     </message>
     <message>
         <source>Maze map</source>
-        <translation type="unfinished"></translation>
+        <translation>Labyrinthkarte</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Starts or stops the animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet oder hält die Animation an</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Use apriori knowledge about final destination point</source>
-        <translation type="unfinished"></translation>
+        <translation>A-priori-Wissen über das Ziel nutzen</translation>
     </message>
     <message>
         <source>The search tries the neighbours of each cell nearest to the destination first</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche versucht von jedem Feld aus zuerst die Nachbarn, die dem Ziel am nächsten liegen</translation>
     </message>
     <message>
         <source>Use elimination of small loops in the path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Schleifen aus dem Weg entfernen</translation>
     </message>
     <message>
         <source>Detours are cut out of the route the search found</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwege werden aus dem gefundenen Weg herausgeschnitten</translation>
     </message>
     <message>
         <source>Movement speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauftempo</translation>
     </message>
     <message>
         <source>How many pixels the runner moves each animation step</source>
-        <translation type="unfinished"></translation>
+        <translation>Um wie viele Pixel sich die Figur in jedem Animationsschritt bewegt</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Animation speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Animationstempo</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>How often the animation takes a step, from slow to fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft die Animation einen Schritt macht, von langsam bis schnell</translation>
     </message>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturen</translation>
     </message>
     <message>
         <source>Texture kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturarten</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand</translation>
     </message>
     <message>
         <source>Pathway</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden</translation>
     </message>
     <message>
         <source>Wall texture %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandtextur %1: %2</translation>
     </message>
     <message>
         <source>Pathway texture %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodentextur %1: %2</translation>
     </message>
     <message>
         <source>Chooses this texture; OK applies it to the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt diese Textur; OK wendet sie auf das Labyrinth an</translation>
     </message>
     <message>
         <source>Pathway texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodentextur</translation>
     </message>
     <message>
         <source>Wall texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandtextur</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Applies the chosen textures to the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet die gewählten Texturen auf das Labyrinth an</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>About Wendmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Wendmark</translation>
     </message>
     <message>
         <source>Running Wendmark runner</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Wendmark-Figur</translation>
     </message>
     <message>
         <source>Wendmark v. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendmark v. %1</translation>
     </message>
     <message>
         <source>Path finding algorithms are used for robotic navigation, route optimization and other applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithmen zur Wegfindung werden für die Navigation von Robotern, die Optimierung von Routen und in anderen Anwendungen eingesetzt.</translation>
     </message>
     <message>
         <source>This program demonstrates how a path can be found through a maze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm zeigt, wie ein Weg durch ein Labyrinth gefunden werden kann.</translation>
     </message>
     <message>
         <source>It uses Depth-First Search algorithm with Backtracking and has two optional heuristic optimizations: 1) Least Square Method for direction estimation at every search tree node and 2) elimination of small loops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es verwendet den Algorithmus der Tiefensuche mit Backtracking und bietet zwei zuschaltbare heuristische Optimierungen: 1) die Methode der kleinsten Quadrate zur Richtungsschätzung an jedem Knoten des Suchbaums und 2) das Entfernen kleiner Schleifen.</translation>
     </message>
     <message>
         <source>For latest version and more information please visit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neueste Version und weitere Informationen finden Sie unter:</translation>
     </message>
     <message>
         <source>Wendmark compiled for %1, compilation date: %2, time: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendmark, kompiliert für %1, Kompilierdatum: %2, Uhrzeit: %3</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suche</translation>
     </message>
     <message>
         <source>Show the &amp;search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suche zeigen</translation>
     </message>
     <message>
         <source>Show the s&amp;hortest route</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kürzesten Weg zeigen</translation>
     </message>
     <message>
         <source>Search &amp;again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut s&amp;uchen</translation>
     </message>
     <message>
         <source>&amp;Compare the settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen &amp;vergleichen …</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>S&amp;tep</source>
-        <translation type="unfinished"></translation>
+        <translation>Schri&amp;tt</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Step &amp;back</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt &amp;zurück</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Show the &amp;result</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnis zeigen</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message numerus="yes">
         <source>Showing the search: %n step(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vorführung der Suche: %n Schritt.</numerusform>
+            <numerusform>Vorführung der Suche: %n Schritte.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortsetzen</translation>
     </message>
 </context>
 <context>
     <name>Textures</name>
     <message>
         <source>road</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße</translation>
     </message>
     <message>
         <source>dungeon</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlies</translation>
     </message>
     <message>
         <source>forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Wald</translation>
     </message>
     <message>
         <source>castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Burg</translation>
     </message>
     <message>
         <source>hills</source>
-        <translation type="unfinished"></translation>
+        <translation>Hügel</translation>
     </message>
     <message>
         <source>jungle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dschungel</translation>
     </message>
     <message>
         <source>mountain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebirge</translation>
     </message>
     <message>
         <source>snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnee</translation>
     </message>
     <message>
         <source>water</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser</translation>
     </message>
     <message>
         <source>grassland 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasland 1</translation>
     </message>
     <message>
         <source>desert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wüste</translation>
     </message>
     <message>
         <source>grassland 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasland 2</translation>
     </message>
     <message>
         <source>grassland 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasland 3</translation>
     </message>
     <message>
         <source>grassland 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasland 4</translation>
     </message>
     <message>
         <source>grassland 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasland 5</translation>
     </message>
     <message>
         <source>grassland 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasland 6</translation>
     </message>
     <message>
         <source>grassland 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasland 7</translation>
     </message>
     <message>
         <source>grassland 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasland 8</translation>
     </message>
 </context>
 </TS>
