@@ -35,8 +35,9 @@ int Answer(int argc, char *argv[], const CommandLine &line)
         std::fputs(UsageText().toLocal8Bit().constData(), stdout);
         return 0;
     }
-    std::fprintf(stderr, "wendmark: %s\n\n%s", line.error.toLocal8Bit().constData(),
-                 UsageText().toLocal8Bit().constData());
+    // Read again now that the translations are in, so the complaint is in the user's language.
+    const QString error = ParseCommandLine(Arguments(argc, argv)).error;
+    std::fprintf(stderr, "wendmark: %s\n\n%s", error.toLocal8Bit().constData(), UsageText().toLocal8Bit().constData());
     return 2;
 }
 

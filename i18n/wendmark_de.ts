@@ -1044,6 +1044,10 @@ Argumente:
         <source>&amp;Continue</source>
         <translation>&amp;Fortsetzen</translation>
     </message>
+    <message>
+        <source>%1 %2-bit</source>
+        <translation>%1 %2-Bit</translation>
+    </message>
 </context>
 <context>
     <name>Textures</name>

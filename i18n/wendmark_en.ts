@@ -1034,6 +1034,10 @@ Arguments:
         <source>&amp;Compare the settings…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 %2-bit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Textures</name>

@@ -15,14 +15,14 @@ struct Outcome {
     QString err;
 };
 
-Outcome Run(const QStringList &arguments)
+Outcome Run(const QStringList &arguments, const QString &language = "en")
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
-    environment.insert("LC_ALL", "C");
-    environment.insert("LANGUAGE", "en");
+    environment.insert("LC_ALL", language == "en" ? "C" : "de_DE.UTF-8");
+    environment.insert("LANGUAGE", language);
     program.setProcessEnvironment(environment);
     program.start(WENDMARK_PROGRAM, arguments);
     Outcome outcome;
@@ -48,15 +48,26 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
+        QTest::addColumn<QString>("language");
         const QString version = QString("Wendmark %1\n").arg(WENDMARK_VERSION);
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << UsageLine << QString();
-        QTest::newRow("help wins over a file") << QStringList{"maze.txt", "-h"} << 0 << UsageLine << QString();
+        const QString english = "en";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString() << english;
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString() << english;
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << UsageLine << QString() << english;
+        QTest::newRow("help wins over a file") << QStringList{"maze.txt", "-h"} << 0 << UsageLine << QString()
+                                               << english;
         QTest::newRow("an unknown option") << QStringList{"--colour"} << 2 << QString()
-                                           << "wendmark: Unknown option 'colour'.\n\n" + UsageLine;
+                                           << "wendmark: Unknown option 'colour'.\n\n" + UsageLine << english;
         QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << 2 << QString()
-                                   << "wendmark: Only one maze file can be opened.\n\n" + UsageLine;
+                                   << "wendmark: Only one maze file can be opened.\n\n" + UsageLine << english;
+        // Started in German, it answers in German.
+        const QString german = "de";
+        QTest::newRow("help in German") << QStringList{"--help"} << 0
+                                        << "Aufruf: wendmark [--help] [--version] [Labyrinthdatei]\n" << QString()
+                                        << german;
+        QTest::newRow("two files in German")
+            << QStringList{"a.txt", "b.txt"} << 2 << QString()
+            << "wendmark: Es kann nur eine Labyrinthdatei geöffnet werden.\n\nAufruf: wendmark" << german;
     }
 
     void answersWithoutADisplay()
@@ -64,7 +75,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        const Outcome outcome = Run(arguments);
+        QFETCH(QString, language);
+        const Outcome outcome = Run(arguments, language);
         QTEST(outcome.status, "status");
         // The first lines; the help goes on to name each option.
         QVERIFY2(outcome.out.startsWith(out), qPrintable(outcome.out));

@@ -721,6 +721,31 @@ private slots:
         QVERIFY(!w.AnimationTimer->isActive());
     }
 
+    // A refused file's message is shown once the load's progress dialog has gone: a box
+    // beneath it could not be reached, and the window would stay stuck.
+    void aRefusedFileSpeaksWithNoProgressOverIt()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(WriteFile(folder.filePath("bad.txt"), "3,two,\r\n0,0,0,\r\n"));
+        ShownWindow shown(false);
+        TWendmarkMainForm &w = shown.window;
+        bool progressAround = true;
+        QString text;
+        auto answered = WhenModal<QMessageBox>([&](QMessageBox *box) {
+            // Long enough for a progress dialog to have shown itself, had it been left.
+            QTest::qWait(700);
+            progressAround = w.findChild<QProgressDialog *>() != nullptr;
+            text = box->text();
+            box->accept();
+        });
+        QVERIFY(Open(shown, folder.filePath("bad.txt")));
+        QVERIFY(*answered);
+        QVERIFY(!progressAround);
+        QVERIFY2(text.startsWith("Error: the maze file's first line"), qPrintable(text));
+        QCOMPARE(w.ClickMode(), ModeMapEditor);
+    }
+
     void saveWritesTxt_data()
     {
         QTest::addColumn<QString>("chosen");

@@ -3,6 +3,8 @@
 
 #include "MazeFiles.h"
 
+#include "HeldMessages.h"
+
 #include "MazeText.h"
 #include "MazeTextReader.h"
 #include "MazeTextWriter.h"
@@ -91,6 +93,33 @@ bool WriteAll(QSaveFile &file, std::string_view piece)
     return true;
 }
 
+// Feeds the file to the reader piece by piece; false when the read fails, the file grows past
+// the limit, the reader refuses it or the user cancels.
+bool ReadPieces(QFile &file, const QString &fileName, MazeTextReader &reader, PieceProgress &progress,
+                UserMessages &messages)
+{
+    std::vector<char> piece(static_cast<std::size_t>(ReadPieceBytes));
+    qint64 total = 0;
+    for (;;) {
+        const qint64 got = file.read(piece.data(), ReadPieceBytes);
+        if (got < 0) {
+            Report(messages, QCoreApplication::translate("MazeFiles", "Error: the maze file \"%1\" could not be read: %2.")
+                                 .arg(Shown(fileName), file.errorString()));
+            return false;
+        }
+        if (got == 0)
+            return true;
+        // A file that is still being written may grow past the size it had.
+        total += got;
+        if (total > MaxMazeFileBytes) {
+            Report(messages, TooLargeMessage(fileName));
+            return false;
+        }
+        if (!reader.Feed(std::string_view(piece.data(), static_cast<std::size_t>(got))) || !progress.Step(total))
+            return false;
+    }
+}
+
 } // namespace
 
 bool ReadMazeFile(QWidget *window, const QString &fileName, MazeGrid &grid, UserMessages &messages,
@@ -119,34 +148,19 @@ bool ReadMazeFile(QWidget *window, const QString &fileName, MazeGrid &grid, User
         return false;
     }
 
-    MazeTextReader reader(grid, messages);
-    reader.ExpectBytes(info.size());
-    PieceProgress progress(window, QCoreApplication::translate("MazeFiles", "Opening the maze…"), info.size());
-    std::vector<char> piece(static_cast<std::size_t>(ReadPieceBytes));
-    qint64 total = 0;
-    for (;;) {
-        const qint64 got = file.read(piece.data(), ReadPieceBytes);
-        if (got < 0) {
-            Report(messages, QCoreApplication::translate("MazeFiles", "Error: the maze file \"%1\" could not be read: %2.")
-                                 .arg(Shown(fileName), file.errorString()));
-            return false;
-        }
-        if (got == 0)
-            break;
-        // A file that is still being written may grow past the size it had.
-        total += got;
-        if (total > MaxMazeFileBytes) {
-            Report(messages, TooLargeMessage(fileName));
-            return false;
-        }
-        if (!reader.Feed(std::string_view(piece.data(), static_cast<std::size_t>(got))) || !progress.Step(total))
-            return false;
+    // Held until the progress dialog has gone: a box beneath it could not be reached.
+    HeldMessages held;
+    bool loaded = false;
+    {
+        MazeTextReader reader(grid, held);
+        reader.ExpectBytes(info.size());
+        PieceProgress progress(window, QCoreApplication::translate("MazeFiles", "Opening the maze…"), info.size());
+        loaded = ReadPieces(file, fileName, reader, progress, held) && reader.Finish();
+        if (loaded && replaced)
+            *replaced = reader.TakeReplacedCells();
     }
-    if (!reader.Finish())
-        return false;
-    if (replaced)
-        *replaced = reader.TakeReplacedCells();
-    return true;
+    held.Release(messages);
+    return loaded;
 }
 
 bool WriteMazeFile(QWidget *window, const QString &fileName, const MazeGrid &grid, UserMessages &messages)

@@ -62,7 +62,7 @@ QString BuildTarget()
 #else
     const QString system = QSysInfo::kernelType();
 #endif
-    return QString("%1 %2-bit").arg(system).arg(QT_POINTER_SIZE * 8);
+    return TWendmarkMainForm::tr("%1 %2-bit").arg(system).arg(QT_POINTER_SIZE * 8);
 }
 
 TWendmarkMainForm::TWendmarkMainForm(QWidget *parent) : QMainWindow(parent)
