@@ -110,11 +110,11 @@ void MazePicture::ApplyTextures(int wallTextureIndex, int pathwayTextureIndex)
 
 void MazePicture::DrawMaze(const MazeGrid &grid)
 {
-    tiles_ = BackgroundBitmap.copy();
+    MazeBitmap = BackgroundBitmap.copy();
     // Only the cells that reach into the picture; the rest would be clipped away.
     const std::int32_t columns = std::min(grid.MazeSizeX, (MapWidthPx + CellSize - 1) / CellSize);
     const std::int32_t rows = std::min(grid.MazeSizeY, (MapHeightPx + CellSize - 1) / CellSize);
-    QPainter painter(&tiles_);
+    QPainter painter(&MazeBitmap);
     for (std::int32_t y = 0; y < rows; ++y) {
         for (std::int32_t x = 0; x < columns; ++x) {
             const QImage &tile = grid.MazeCells(x, y) == CellWall ? WallTextureBitmap : PathwayTextureBitmap;
@@ -123,15 +123,23 @@ void MazePicture::DrawMaze(const MazeGrid &grid)
         }
     }
     painter.end();
-    MazeBitmap = tiles_.copy();
+    // Kept aside only when marks or a route are first drawn: most pictures never get one.
+    tilesKept_ = false;
     if (std::exchange(routesDrawn_, false))
         routes_.fill(Qt::transparent);
     tints_ = {};
     ShowWholeMazeBitmap();
 }
 
+void MazePicture::KeepTiles()
+{
+    if (!std::exchange(tilesKept_, true))
+        tiles_ = MazeBitmap.copy();
+}
+
 bool MazePicture::ShowTints(const ReplayTints &tints)
 {
+    KeepTiles();
     const ReplayTints old = std::exchange(tints_, tints);
     bool underSprites = false;
     for (std::int32_t x = 0; x < PictureColumns; ++x) {
@@ -230,6 +238,7 @@ void MazePicture::DrawPath(const PathBuffer &path)
     constexpr int half = CellSize / 2;
     constexpr int startMarkerRadius = half / 2;
     constexpr int penWidth = 4;
+    KeepTiles();
     // Into the picture, and the same into the routes' layer, which cells are composed from.
     // Drawn aliased, the route's pixels are all opaque, so both give the same picture.
     QPainter painter(&MazeBitmap);

@@ -60,11 +60,13 @@ public:
 private:
     void ShowWholeMazeBitmap();
     bool RecomposeCell(std::int32_t x, std::int32_t y);
+    void KeepTiles();
     const QImage &MarkedPathway(CellTint tint, bool outlined);
 
     // The layers MazeBitmap is made of: the tiles as DrawMaze composed them, the marks, and the
     // routes, drawn on transparency so a cell can be composed again from the three.
     QImage tiles_;
+    bool tilesKept_ = false;
     ReplayTints tints_;
     QImage routes_;
     bool routesDrawn_ = false;
