@@ -14,12 +14,6 @@
 #include <cstring>
 #include <vector>
 
-class SilentMessages : public UserMessages {
-public:
-    void ShowMessage(const std::string &) override {}
-    void RequestTerminate() override {}
-};
-
 // A route that snakes through the whole search window: long, with many turns.
 inline void SnakeRoute(PathBuffer &path)
 {

@@ -21,12 +21,6 @@ namespace {
 
 constexpr std::int32_t BigSize = 4000;
 
-class DiscardMessages : public UserMessages {
-public:
-    void ShowMessage(const std::string &) override {}
-    void RequestTerminate() override {}
-};
-
 // Walls and pathways in an irregular but fixed mix, like a drawn maze.
 MazeGrid BigMaze()
 {
@@ -54,7 +48,7 @@ void ReadMaze(benchmark::State &state)
     const std::string &text = BigText();
     MazeGrid grid;
     grid.ResizeMaze(BigSize, BigSize);
-    DiscardMessages messages;
+    SilentMessages messages;
     // Each load reads into the table the one before replaced, as repeated loads may: fresh
     // memory would measure the system's page faults, not the reader.
     CellTable spare(BigSize, BigSize);
@@ -151,7 +145,7 @@ void ColdLoad(benchmark::State &state)
         std::ofstream out(file, std::ios::binary);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
-    DiscardMessages messages;
+    SilentMessages messages;
     for (auto _ : state) {
         std::ifstream in(file, std::ios::binary | std::ios::ate);
         std::string loaded(static_cast<std::size_t>(in.tellg()), '\0');
@@ -192,7 +186,7 @@ void FindPathOn(benchmark::State &state)
     search.GoalX = MaxSearchX;
     search.GoalY = MaxSearchY;
     PathBuffer path;
-    DiscardMessages messages;
+    SilentMessages messages;
     for (auto _ : state) {
         FindPath(grid, search, path, messages);
         benchmark::DoNotOptimize(path.PathLength);

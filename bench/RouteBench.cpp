@@ -9,12 +9,6 @@
 
 namespace {
 
-class DiscardMessages : public UserMessages {
-public:
-    void ShowMessage(const std::string &) override {}
-    void RequestTerminate() override {}
-};
-
 constexpr CellXY FarCorner{MaxSearchX, MaxSearchY};
 
 MazeGrid OpenField(std::int32_t size)
@@ -72,7 +66,7 @@ void DepthFirstSerpentine(benchmark::State &state)
     search.GoalX = FarCorner.x;
     search.GoalY = FarCorner.y;
     PathBuffer path;
-    DiscardMessages messages;
+    SilentMessages messages;
     for (auto _ : state) {
         FindPath(grid, search, path, messages);
         benchmark::DoNotOptimize(path.PathLength);

@@ -17,12 +17,6 @@
 
 namespace {
 
-class DiscardMessages : public UserMessages {
-public:
-    void ShowMessage(const std::string &) override {}
-    void RequestTerminate() override {}
-};
-
 // The costliest 21 x 14 maze found, from open fields, serpentines, combs and random mazes
 // grown cell by cell towards more work. Loop elimination dominates: it scans the rest of the
 // route from every cell, so a long route without shortcuts costs the square of its length.
@@ -80,7 +74,7 @@ void RunFindPath(benchmark::State &state, BenchSearch bench)
 {
     const bool recording = state.range(1) != 0;
     PathBuffer path;
-    DiscardMessages messages;
+    SilentMessages messages;
     SearchRecord record;
     SearchRecord *const into = recording ? &record : nullptr;
     for (auto _ : state) {
@@ -113,7 +107,7 @@ void TintsAfterLastStep(benchmark::State &state)
 {
     BenchSearch bench = LongestRecordSearch(false);
     PathBuffer path;
-    DiscardMessages messages;
+    SilentMessages messages;
     SearchRecord record;
     FindPath(bench.grid, bench.search, path, messages, &record);
     const std::vector<ReplayStep> steps = ReplayStepsOf(record);

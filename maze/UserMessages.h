@@ -38,3 +38,10 @@ public:
     // Ends the program once the current event has been handled.
     virtual void RequestTerminate() = 0;
 };
+
+// Messages that go nowhere: for searches and loads the user did not ask to hear about.
+class SilentMessages : public UserMessages {
+public:
+    void ShowMessage(const std::string &) override {}
+    void RequestTerminate() override {}
+};

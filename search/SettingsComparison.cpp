@@ -8,17 +8,6 @@
 #include "ShortestRoute.h"
 #include "UserMessages.h"
 
-namespace {
-
-// The user has asked for none of these searches, so none of them speaks.
-class SilentMessages : public UserMessages {
-public:
-    void ShowMessage(const std::string &) override {}
-    void RequestTerminate() override {}
-};
-
-} // namespace
-
 SettingsComparison CompareSettings(MazeGrid &grid, CellXY start, CellXY goal)
 {
     const auto searchCells = grid.SearchCells;

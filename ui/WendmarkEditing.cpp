@@ -45,13 +45,6 @@ QString EditName(EditKind kind)
     return {};
 }
 
-// Ignores whatever the core says: an example is known to load.
-class QuietMessages : public UserMessages {
-public:
-    void ShowMessage(const std::string &) override {}
-    void RequestTerminate() override {}
-};
-
 } // namespace
 
 void TWendmarkMainForm::CreateEditMenu()
@@ -212,7 +205,8 @@ void TWendmarkMainForm::MenuOpenExampleClick(int index)
         return;
     const QByteArray text = file.readAll();
     MazeGrid example;
-    QuietMessages quiet;
+    // An example carried in the program is known to load; nothing to tell.
+    SilentMessages quiet;
     if (!ReadMazeText(example, std::string_view(text.constData(), static_cast<std::size_t>(text.size())), quiet))
         return;
     StopAnimation();
