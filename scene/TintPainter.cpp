@@ -3,6 +3,7 @@
 
 #include "TintPainter.h"
 
+#include <QPainter>
 #include <QPainterPath>
 
 namespace {
@@ -21,8 +22,6 @@ void StrokeMark(QPainter &painter, const QPainterPath &mark, qreal width)
     painter.strokePath(mark, QPen(MarkDark, width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.strokePath(mark, QPen(MarkLight, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
-
-} // namespace
 
 void PaintTint(QPainter &painter, const QRect &cell, CellTint tint)
 {
@@ -72,8 +71,6 @@ void PaintOutline(QPainter &painter, const QRect &cell)
     painter.drawRect(QRectF(cell).adjusted(2, 2, -2, -2));
     painter.restore();
 }
-
-namespace {
 
 template <typename Paint>
 QImage Overlay(Paint paint)

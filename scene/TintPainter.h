@@ -6,17 +6,11 @@
 #include "SearchReplay.h"
 
 #include <QImage>
-#include <QPainter>
-#include <QRect>
 
 // How the marks of a replayed search look on a cell. Each tint is a colour wash and a mark of
 // its own, so the three tell apart without colour too: a dot on the route, a cross on a dead
-// end, a bar on a cell cut from the route.
-void PaintTint(QPainter &painter, const QRect &cell, CellTint tint);
-// The frame around the cell being examined.
-void PaintOutline(QPainter &painter, const QRect &cell);
-
-// A cell's tint, or its outline, painted once on transparency: drawing these on the tiles is
-// far cheaper than painting the marks again for every step of a replay.
+// end, a bar on a cell cut from the route; the cell being examined is framed. Each is painted
+// once on transparency: drawing these on the tiles is far cheaper than painting the marks
+// again for every step of a replay.
 const QImage &TintOverlay(CellTint tint);
 const QImage &OutlineOverlay();

@@ -152,10 +152,17 @@ void TWendmarkMainForm::MenuSearchAgainClick()
     Search.StartY = lastStart_.y;
     Search.GoalX = lastGoal_.x;
     Search.GoalY = lastGoal_.y;
+    PlaceRunner(Runner, Picture, Strips, lastStart_);
+    SearchTowards(lastGoal_);
+}
+
+// What the destination click does once the destination is accepted: the marker is placed,
+// the search runs and the runner sets off.
+void TWendmarkMainForm::SearchTowards(CellXY goal)
+{
     SetClickMode(ModeRunning);
     SetMapCursor(Qt::ArrowCursor);
-    PlaceRunner(Runner, Picture, Strips, lastStart_);
-    PlaceGoal(Runner, Picture, Strips, lastGoal_);
+    PlaceGoal(Runner, Picture, Strips, goal);
     RefreshMazeMapImage();
     RunSearch();
 }

@@ -368,11 +368,7 @@ void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModif
         if (!Maze.IsSelectable(cell.x, cell.y))
             return;
         AnimationTimer->stop();
-        SetClickMode(ModeRunning);
-        SetMapCursor(Qt::ArrowCursor);
-        PlaceGoal(Runner, Picture, Strips, cell);
-        RefreshMazeMapImage();
-        RunSearch();
+        SearchTowards(cell);
         return;
     case ModeMapEditor:
         // The press flips the cell, as a click always has; dragging on draws a stroke.

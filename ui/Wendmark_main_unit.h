@@ -235,6 +235,7 @@ private:
     void DescribeCursorCell();
     void TellIfOutsideTheSearchedArea(CellXY cell);
     void RunSearch();
+    void SearchTowards(CellXY goal);
     void MazeEdited();
     void UpdateSearchAgain();
     void UpdateComparison();
