@@ -95,27 +95,34 @@ std::unique_ptr<TWendmarkMainForm> ShownWindow(SilentMessages &messages)
     return window;
 }
 
+// The median of a tick, its repaint included, beside a bare copy of the picture.
+template <typename Tick>
+void MeasureAgainstCopy(benchmark::State &state, int samples, Tick &&tick)
+{
+    double ticked = 0;
+    double copy = 0;
+    for (auto _ : state) {
+        ticked = MedianNanoseconds(samples, tick);
+        copy = MedianPictureMemcpyNanoseconds(samples);
+    }
+    state.counters["tick_median_ns"] = ticked;
+    state.counters["memcpy_median_ns"] = copy;
+    state.counters["tick_per_memcpy"] = ticked / copy;
+}
+
 // One walking tick with its repaint, against a bare copy of the picture.
 void WalkingTickWithRepaint(benchmark::State &state)
 {
     SilentMessages messages;
     auto window = ShownWindow(messages);
     StartWalking(*window);
-    double tick = 0;
-    double copy = 0;
-    for (auto _ : state) {
-        tick = MedianNanoseconds(5000, [&] {
-            if (window->Runner.Arrived)
-                StartWalking(*window);
-            window->AnimationTimerTimer();
-            QCoreApplication::processEvents();
-            return window->Runner.Arrived == 0;
-        });
-        copy = MedianPictureMemcpyNanoseconds(5000);
-    }
-    state.counters["tick_median_ns"] = tick;
-    state.counters["memcpy_median_ns"] = copy;
-    state.counters["tick_per_memcpy"] = tick / copy;
+    MeasureAgainstCopy(state, 5000, [&] {
+        if (window->Runner.Arrived)
+            StartWalking(*window);
+        window->AnimationTimerTimer();
+        QCoreApplication::processEvents();
+        return window->Runner.Arrived == 0;
+    });
 }
 BENCHMARK(WalkingTickWithRepaint)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -137,24 +144,16 @@ void ReplayTickWithRepaint(benchmark::State &state)
     SilentMessages messages;
     auto window = ShownWindow(messages);
     StartLongestReplay(*window);
-    double tick = 0;
-    double copy = 0;
-    for (auto _ : state) {
-        tick = MedianNanoseconds(3000, [&] {
-            if (window->Playback.Shown() + 1 >= window->Playback.StepCount()) {
-                window->Playback.ShowSteps(1, window->Picture);
-                QCoreApplication::processEvents();
-            }
-            window->AnimationTimerTimer();
+    MeasureAgainstCopy(state, 3000, [&] {
+        if (window->Playback.Shown() + 1 >= window->Playback.StepCount()) {
+            window->Playback.ShowSteps(1, window->Picture);
             QCoreApplication::processEvents();
-            return true;
-        });
-        copy = MedianPictureMemcpyNanoseconds(3000);
-    }
+        }
+        window->AnimationTimerTimer();
+        QCoreApplication::processEvents();
+        return true;
+    });
     state.counters["steps"] = static_cast<double>(window->Playback.StepCount());
-    state.counters["tick_median_ns"] = tick;
-    state.counters["memcpy_median_ns"] = copy;
-    state.counters["tick_per_memcpy"] = tick / copy;
 }
 BENCHMARK(ReplayTickWithRepaint)->Iterations(1)->Unit(benchmark::kMillisecond);
 
