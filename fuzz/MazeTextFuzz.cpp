@@ -13,7 +13,7 @@
 
 namespace {
 
-class SilentMessages : public UserMessages {
+class CountingMessages : public UserMessages {
 public:
     void ShowMessage(const std::string &) override { ++shown; }
     void RequestTerminate() override {}
@@ -74,7 +74,7 @@ void CheckPiecesReadAsTheWhole(std::string_view text, const MazeGrid &whole, boo
 {
     const std::size_t cut = text.empty() ? 0 : static_cast<unsigned char>(text[0]) * text.size() / 256;
     MazeGrid grid = OpenMaze();
-    SilentMessages messages;
+    CountingMessages messages;
     MazeTextReader reader(grid, messages);
     reader.ExpectBytes(static_cast<std::int64_t>(text.size()));
     reader.Feed(text.substr(0, cut));
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     MazeGrid grid = OpenMaze();
     const std::string before = WriteMazeText(grid);
-    SilentMessages messages;
+    CountingMessages messages;
     const bool loaded = ReadMazeText(grid, text, messages);
     CheckPiecesReadAsTheWhole(text, grid, loaded, messages.shown);
     if (!loaded) {
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string written = WriteMazeText(grid);
     MazeGrid reread;
     reread.NewMaze();
-    SilentMessages rereadMessages;
+    CountingMessages rereadMessages;
     if (!ReadMazeText(reread, written, rereadMessages))
         Fail("the reader refused the writer's own text");
     if (rereadMessages.shown != 0)
