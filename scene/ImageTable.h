@@ -33,4 +33,4 @@ inline constexpr std::array<StripImages, 4> AllStripImages = {RunnerImages, Runn
                                                               AboutRunnerImages};
 
 // The application icon, square, in these sizes: icon/wendmark-<size>.
-inline constexpr std::array<int, 6> IconSizes = {16, 32, 48, 64, 128, 256};
+inline constexpr std::array<int, 7> IconSizes = {16, 24, 32, 48, 64, 128, 256};

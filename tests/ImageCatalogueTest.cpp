@@ -90,6 +90,23 @@ private slots:
         }
     }
 
+    // Every size is its own square, and the route in the program's red crosses it from the
+    // left edge to the right one (the drawn sizes' last column may be their drop shadow).
+    void iconsAreSquaresCrossedByTheRoute()
+    {
+        const QRgb route = qRgb(255, 0, 0);
+        for (int size : IconSizes) {
+            const QImage icon(QString("%1/icon/wendmark-%2.png").arg(WENDMARK_ASSETS).arg(size));
+            QCOMPARE(icon.size(), QSize(size, size));
+            bool enters = false, leaves = false;
+            for (int y = 0; y < size; ++y) {
+                enters |= icon.pixel(0, y) == route;
+                leaves |= icon.pixel(size - 1, y) == route || icon.pixel(size - 2, y) == route;
+            }
+            QVERIFY2(enters && leaves, qPrintable(QString::number(size)));
+        }
+    }
+
     void imagesHavePlainNames_data()
     {
         QTest::addColumn<QString>("name");

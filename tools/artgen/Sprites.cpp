@@ -7,7 +7,6 @@
 
 #include "SpritesRender.h"
 
-#include <QDir>
 #include <QTextStream>
 
 #include <numbers>
@@ -375,7 +374,6 @@ QString FramePath(const QString &dir, const StripImages &images, int frame)
 
 void DrawSprites(const QString &dir)
 {
-    QDir().mkpath(dir + "/icon");
     const Style tuppoStyle = tuppo::MakeStyle();
 
     for (int f = 0; f < RunnerImages.frames; ++f) {
@@ -421,24 +419,5 @@ void DrawSprites(const QString &dir)
         v.sink = 0.45;
         Save(Render(pepper, v, chiliStyle),
              FramePath(dir, GoalImages, f));
-    }
-
-    for (int size : IconSizes) {
-        View v;
-        v.width = v.height = size;
-        v.fit = true;
-        v.turn = Rad(-12);
-        v.tilt = 0.2;
-        v.samples = size <= 64 ? 8 : 3;
-        v.outline = size <= 16 ? 1 : size <= 32 ? 1.3 : size / 24.0;
-        v.innerOutline = std::max(1.0, v.outline * 0.7);
-        // Just the head, cap tip flopped aside: at 16 px the whole body leaves no room for eyes.
-        tuppo::Pose pose = tuppo::StandPose(size >= 64);
-        pose.capTip = {-8.5, -5.5, 11.5};
-        std::vector<Blob> head;
-        for (const Blob &b : tuppo::Build(pose))
-            if (b.group == tuppo::Body || b.group == tuppo::Cap || b.group == tuppo::Brim)
-                head.push_back(b);
-        Save(Render(head, v, tuppoStyle), QString("%1/icon/wendmark-%2.png").arg(dir).arg(size));
     }
 }

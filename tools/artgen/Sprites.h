@@ -5,6 +5,5 @@
 
 #include <QString>
 
-// Writes the 24 sprite frames as <dir>/<NAME>.png and the icon sizes as
-// <dir>/icon/wendmark-<size>.png.
+// Writes the 24 sprite frames as <dir>/<NAME>.png.
 void DrawSprites(const QString &dir);

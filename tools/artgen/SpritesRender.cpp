@@ -108,29 +108,14 @@ QImage Render(const std::vector<Blob> &blobs, const View &view, const Style &sty
     const Mat3 v = Mat3::RotX(view.tilt) * Mat3::RotY(view.turn);
     const Mat3 vt = v.T();
 
-    // Screen placement: either stand the lowest point on the bottom row, or fit into the frame.
-    double minX = std::numeric_limits<double>::max(), maxX = -minX, minY = minX, maxY = -minX;
+    // Screen placement: the lowest point stands on the bottom row.
+    double minY = std::numeric_limits<double>::max();
     for (const Blob &b : blobs) {
-        if (!b.bounds)
-            continue;
-        const Vec3 c = v * b.centre;
-        const double rx = Reach(b, v.r[0]), ry = Reach(b, v.r[1]);
-        minX = std::min(minX, c.x - rx);
-        maxX = std::max(maxX, c.x + rx);
-        minY = std::min(minY, c.y - ry);
-        maxY = std::max(maxY, c.y + ry);
+        if (b.bounds)
+            minY = std::min(minY, (v * b.centre).y - Reach(b, v.r[1]));
     }
-    double scale = view.pixelsPerUnit, cxPix = view.originX * scale, cxModel = 0;
-    double cyPix = view.height - view.outline + view.sink * scale, cyModel = minY;
-    if (view.fit) {
-        const int side = std::min(view.width, view.height);
-        const double room = side - 2 * view.outline - std::max(1, side / 32);
-        scale = room / std::max(maxX - minX, maxY - minY);
-        cxPix = view.width / 2.0;
-        cxModel = (minX + maxX) / 2;
-        cyPix = view.height / 2.0;
-        cyModel = (minY + maxY) / 2;
-    }
+    const double scale = view.pixelsPerUnit, cxPix = view.originX * scale;
+    const double cyPix = view.height - view.outline + view.sink * scale, cyModel = minY;
 
     const int w = view.width, h = view.height, n = view.samples;
     std::vector<Pixel> px(size_t(w) * h);
@@ -144,7 +129,7 @@ QImage Render(const std::vector<Blob> &blobs, const View &view, const Style &sty
             for (int j = 0; j < n; ++j) {
                 for (int i = 0; i < n; ++i) {
                     const double sx = pxi + (i + 0.5) / n, sy = py + (j + 0.5) / n;
-                    const Vec3 ov{(sx - cxPix) / scale + cxModel, (cyPix - sy) / scale + cyModel, 1000};
+                    const Vec3 ov{(sx - cxPix) / scale, (cyPix - sy) / scale + cyModel, 1000};
                     const Vec3 o = vt * ov;
                     double bestT = std::numeric_limits<double>::max();
                     const Blob *best = nullptr;

@@ -67,7 +67,6 @@ struct View {
     double innerOutline = 1;
     double sink = 0;        // units the lowest point goes below the outline's inner edge
     int samples = 6;        // per pixel per axis
-    bool fit = false;       // scale and centre the model into the frame instead (icons)
 };
 
 struct Style {

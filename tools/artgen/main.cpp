@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Wendmark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Icon.h"
 #include "Sprites.h"
 #include "Tiles.h"
 
@@ -19,5 +20,6 @@ int main(int argc, char *argv[])
     QDir().mkpath(dir + "/icon");
     DrawTiles(dir);
     DrawSprites(dir);
+    DrawIcons(dir);
     return 0;
 }

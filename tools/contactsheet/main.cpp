@@ -53,6 +53,18 @@ QImage Load(const QString &dir, const QString &name)
     return QImage(dir + "/" + name + ".png");
 }
 
+// The icon at every size as it is shown, then the sizes up to this one enlarged, to judge their pixels.
+constexpr int kIconZoomUpTo = 64;
+
+QList<int> IconSizesUpTo(int largest)
+{
+    QList<int> sizes;
+    for (int size : IconSizes)
+        if (size <= largest)
+            sizes << size;
+    return sizes;
+}
+
 // Checks in two greys, so transparent pixels are told apart from any opaque colour.
 void Checker(QPainter &p, const QRect &r)
 {
@@ -80,6 +92,34 @@ void Label(QPainter &p, int x, int y, const QString &text)
     p.drawText(QRect(x, y, 1000, kLabel), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
+int IconRowWidth(const QList<int> &sizes, int zoom)
+{
+    int width = kGap;
+    for (int size : sizes)
+        width += size * zoom + kGap;
+    return width;
+}
+
+// A labelled row of icons, smallest first, standing on one baseline; returns its height.
+int IconRow(QPainter &p, const QString &dir, int y, const QList<int> &sizes, int zoom)
+{
+    Label(p, kGap, y, QString("icon/wendmark-%1..%2  (x%3)").arg(sizes.front()).arg(sizes.back()).arg(zoom));
+    y += kLabel;
+    const int height = sizes.back() * zoom;
+    int x = kGap;
+    for (int size : sizes) {
+        const QRect area(x, y + height - size * zoom, size * zoom, size * zoom);
+        Checker(p, area);
+        const QImage img = Load(dir, QString("icon/wendmark-%1").arg(size));
+        if (img.isNull())
+            Missing(p, area);
+        else
+            p.drawImage(area.topLeft(), img.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        x += area.width() + kGap;
+    }
+    return kLabel + height + kGap;
+}
+
 int Sheet(const QString &dir, const QString &out)
 {
     const int block = kTile * 3 * kZoom;
@@ -94,6 +134,9 @@ int Sheet(const QString &dir, const QString &out)
         width = std::max(width, kGap + s.frames * (s.width * s.zoom + kGap));
         height += kLabel + s.height * s.zoom + kGap;
     }
+    width = std::max({width, IconRowWidth(IconSizesUpTo(IconSizes.back()), 1),
+                      IconRowWidth(IconSizesUpTo(kIconZoomUpTo), kZoom)});
+    height += 2 * (kLabel + kGap) + IconSizes.back() + kIconZoomUpTo * kZoom;
 
     QImage sheet(width, height, QImage::Format_ARGB32);
     sheet.fill(QColor(0x808080));
@@ -138,6 +181,8 @@ int Sheet(const QString &dir, const QString &out)
         }
         y += s.height * s.zoom + kGap;
     }
+    y += IconRow(p, dir, y, IconSizesUpTo(IconSizes.back()), 1);
+    IconRow(p, dir, y, IconSizesUpTo(kIconZoomUpTo), kZoom);
     p.end();
     return sheet.save(out, "PNG") ? 0 : 1;
 }
