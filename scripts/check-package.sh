@@ -39,8 +39,13 @@ expected=(
     usr/share/man/man1/wendmark.1.gz
     usr/share/doc/wendmark/copyright
     usr/share/doc/wendmark/changelog.Debian.gz
-    usr/share/icons/hicolor/48x48/apps/wendmark.png
 )
+# Every size the generator draws, in the icon theme.
+for icon in "$root"/assets/icon/wendmark-*.png; do
+    size="${icon##*-}"
+    size="${size%.png}"
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/wendmark.png")
+done
 for file in "${expected[@]}"; do
     [[ -f $unpacked/$file ]] || fail "the package lacks /$file"
 done
