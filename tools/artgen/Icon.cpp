@@ -17,8 +17,9 @@ namespace {
 
 using tilekit::Col;
 
-// The program's route colour.
+// The program's route colour, and a darker red that keeps its edge on the grass once it is wide.
 constexpr QRgb kRoute = qRgb(255, 0, 0);
+constexpr QRgb kRouteEdge = qRgb(140, 10, 10);
 
 QRgb Rgb(Col c)
 {
@@ -154,6 +155,8 @@ private:
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < size_ && y < size_; }
     bool Wall(int x, int y) const { return Inside(x, y) && At(GridAt(x), GridAt(y)) == '#'; }
 
+    // From 64 px a wall has room for an outline, from 128 px for the road's cobbles.
+    bool Outlined() const { return unit_ >= 4; }
     bool Textured() const { return unit_ >= 8; }
 
     static QRgb TilePixel(const QImage &tile, int x, int y) { return tile.pixel(x % tile.width(), y % tile.height()); }
@@ -165,20 +168,21 @@ private:
 
     QRgb WallColour(int x, int y) const
     {
-        if (unit_ >= 4 && NextToGround(x, y))
+        if (Outlined() && NextToGround(x, y))
             return Rgb(pal::kStoneDark);
         if (Textured())
             return TilePixel(wallTile_, x, y);
         // Lit from the top left, as the tiles are.
-        const int inset = unit_ >= 4 ? 2 : 1;
+        const int inset = Outlined() ? 2 : 1;
         const bool lit = !Wall(x, y - inset) || !Wall(x - inset, y);
-        if (unit_ >= 4)
+        if (Outlined())
             return Rgb(lit ? pal::kCob2 : pal::kCob1);
         return Rgb(lit ? pal::kCob1 : pal::kCob0);
     }
 
     QRgb GroundColour(int x, int y) const
     {
+        // The walls' shadow falls to the bottom right.
         const int drop = std::max(1, unit_ / 3);
         const bool shaded = Wall(x - drop, y - drop) || Wall(x - drop, y) || Wall(x, y - drop);
         if (!Textured())
@@ -189,6 +193,7 @@ private:
         return qRgb(qRed(grass) * 6 / 10, qGreen(grass) * 6 / 10, qBlue(grass) * 6 / 10);
     }
 
+    // Even, as a cell is, so that the route runs down the middle of it.
     int RouteWidth() const { return unit_ <= 3 ? 2 : (unit_ * 3 / 4 + 1) / 2 * 2; }
     int RouteEdge() const { return unit_ >= 3 ? std::max(1, unit_ / 8) : 0; }
 
@@ -202,7 +207,7 @@ private:
     {
         const int width = RouteWidth();
         if (RouteEdge() > 0)
-            PaintRoute(image, width + 2 * RouteEdge(), qRgb(140, 10, 10));
+            PaintRoute(image, width + 2 * RouteEdge(), kRouteEdge);
         PaintRoute(image, width, kRoute);
     }
 
