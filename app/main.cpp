@@ -62,6 +62,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(icon);
 
     TWendmarkMainForm window;
+    if (line.classroom)
+        window.MenuClassroomView->setChecked(true);
     window.show();
     // Opened once the window is up, so its messages stand over it, as after File, Open.
     if (!line.mazeFile.isEmpty())

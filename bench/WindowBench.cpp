@@ -127,15 +127,15 @@ void WalkingTickWithRepaint(benchmark::State &state)
 BENCHMARK(WalkingTickWithRepaint)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A replay of the longest record the search window allows: every cell of an open maze
-// entered, tried and left, since the destination lies just beyond the window. Paused, so
-// the benchmark moves it itself.
+// entered, tried and left, since the destination lies just beyond the window. At its
+// slowest pace, so the benchmark moves it itself.
 void StartLongestReplay(TWendmarkMainForm &window)
 {
+    window.Replay->SetPace(ReplayController::PaceStops.front());
     window.MenuShowSearch->setChecked(true);
     window.MenuWendmarkClick();
     window.MazeMapImageMouseDown(Qt::LeftButton, {}, CellSize / 2, CellSize / 2);
     window.MazeMapImageMouseDown(Qt::LeftButton, {}, (MaxSearchX + 1) * CellSize + CellSize / 2, CellSize / 2);
-    window.MenuPauseContinueClick();
 }
 
 // One replay tick, a step drawn and its change repainted, against a bare copy of the picture.
@@ -146,10 +146,11 @@ void ReplayTickWithRepaint(benchmark::State &state)
     StartLongestReplay(*window);
     MeasureAgainstCopy(state, 3000, [&] {
         if (window->Playback.Shown() + 1 >= window->Playback.StepCount()) {
-            window->Playback.ShowSteps(1, window->Picture);
+            window->Replay->Seek(1);
+            window->Replay->Continue();
             QCoreApplication::processEvents();
         }
-        window->AnimationTimerTimer();
+        window->Replay->Tick();
         QCoreApplication::processEvents();
         return true;
     });
@@ -164,11 +165,12 @@ void StepBackAndJump(benchmark::State &state)
     SilentMessages messages;
     auto window = ShownWindow(messages);
     StartLongestReplay(*window);
+    window->Replay->Pause();
     const std::size_t steps = window->Playback.StepCount();
     double slowestBack = 0;
     double slowestJump = 0;
     for (auto _ : state) {
-        window->Playback.ShowSteps(steps, window->Picture);
+        window->Replay->Seek(steps);
         QCoreApplication::processEvents();
         for (std::size_t k = steps; k > 1; --k) {
             QElapsedTimer clock;
@@ -178,11 +180,11 @@ void StepBackAndJump(benchmark::State &state)
             slowestBack = std::max(slowestBack, static_cast<double>(clock.nsecsElapsed()) / 1e6);
         }
         for (int jump = 0; jump < 20; ++jump) {
-            window->Playback.ShowSteps(1, window->Picture);
+            window->Replay->Seek(1);
             QCoreApplication::processEvents();
             QElapsedTimer clock;
             clock.start();
-            window->Playback.ShowSteps(steps, window->Picture);
+            window->Replay->Seek(steps);
             window->MazeMapImage->repaint();
             slowestJump = std::max(slowestJump, static_cast<double>(clock.nsecsElapsed()) / 1e6);
         }

@@ -125,6 +125,8 @@ void MazePicture::DrawMaze(const MazeGrid &grid)
     painter.end();
     // Kept aside only when marks or a route are first drawn: most pictures never get one.
     tilesKept_ = false;
+    shortestShown_ = false;
+    redRoute_.clear();
     if (std::exchange(routesDrawn_, false))
         routes_.fill(Qt::transparent);
     tints_ = {};
@@ -238,6 +240,15 @@ void MazePicture::DrawPath(const PathBuffer &path)
     constexpr int half = CellSize / 2;
     constexpr int startMarkerRadius = half / 2;
     constexpr int penWidth = 4;
+    redRoute_.clear();
+    for (std::int32_t i = 0; i <= path.PathLength; ++i)
+        redRoute_.push_back({path.PathX[i], path.PathY[i]});
+    if (shortestShown_) {
+        // The dashed route is in the layer already: the picture is composed again from it.
+        PathDrawn = true;
+        ShowShortestRoute(ShortestRoute);
+        return;
+    }
     KeepTiles();
     // Into the picture, and the same into the routes' layer, which cells are composed from.
     // Drawn aliased, the route's pixels are all opaque, so both give the same picture.
@@ -271,6 +282,52 @@ void MazePicture::DrawPath(const PathBuffer &path)
     // A route without lines is not shown yet: the next show brings the dot.
     const int reach = startMarkerRadius + penWidth;
     spriteRects_ << (QRect(start - QPoint(reach, reach), start + QPoint(reach, reach)) & MazeBitmap.rect());
+}
+
+bool MazePicture::ShowShortestRoute(const std::vector<CellXY> &route)
+{
+    constexpr int startMarkerRadius = CellSize / 4;
+    constexpr int penWidth = 4;
+    ShortestRoute = route;
+    shortestShown_ = true;
+    KeepTiles();
+    routes_.fill(Qt::transparent);
+    QPainter layer(&routes_);
+    if (PathDrawn && !redRoute_.empty()) {
+        // As DrawPath draws it, line by line.
+        layer.setPen(QPen(RouteColor, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        layer.setBrush(RouteColor);
+        layer.drawEllipse(CellCentre(redRoute_[0].x, redRoute_[0].y), startMarkerRadius, startMarkerRadius);
+        for (std::size_t i = 0; i + 1 < redRoute_.size(); ++i)
+            layer.drawLine(CellCentre(redRoute_[i].x, redRoute_[i].y),
+                           CellCentre(redRoute_[i + 1].x, redRoute_[i + 1].y));
+    }
+    DrawShortestRoute(layer, ShortestRoute);
+    layer.end();
+    routesDrawn_ = true;
+    bool underSprites = false;
+    for (std::int32_t x = 0; x < PictureColumns; ++x) {
+        for (std::int32_t y = 0; y < PictureRows; ++y)
+            underSprites |= RecomposeCell(x, y);
+    }
+    return underSprites;
+}
+
+QImage RouteLegendCell(const QImage &pathwayTile, bool shortest)
+{
+    QImage cell = pathwayTile.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&cell);
+    const QPoint from(0, CellSize / 2);
+    const QPoint to(CellSize, CellSize / 2);
+    if (shortest) {
+        // From the left edge to the right one: centre to centre, half a cell to the left.
+        painter.translate(-CellSize / 2, 0);
+        DrawShortestRoute(painter, {{0, 0}, {1, 0}});
+    } else {
+        painter.setPen(QPen(RouteColor, 4, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(from, to);
+    }
+    return cell;
 }
 
 QRegion MazePicture::TakeChangedRegion()

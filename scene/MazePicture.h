@@ -40,6 +40,9 @@ public:
     // Draws the route in red into the composed picture and shows it, or for a route of one
     // cell leaves the start dot to the next show; sets PathDrawn.
     void DrawPath(const PathBuffer &path);
+    // Draws `route` dashed at once, on the picture as it is, or takes the dashed route away
+    // for an empty one; a red route stays. True when the sprites are to be drawn again.
+    bool ShowShortestRoute(const std::vector<CellXY> &route);
 
     const QImage &Displayed() const { return displayed_; }
     // What changed on the displayed picture since the last call, for the window to repaint.
@@ -70,6 +73,9 @@ private:
     ReplayTints tints_;
     QImage routes_;
     bool routesDrawn_ = false;
+    // The red route's cells, while it is drawn; the dashed route drawn by ShowShortestRoute.
+    std::vector<CellXY> redRoute_;
+    bool shortestShown_ = false;
     // The pathway tile with each mark on it, made when first needed.
     std::array<std::array<QImage, 2>, 4> markedPathway_;
     QImage displayed_;
@@ -78,3 +84,6 @@ private:
     QList<QRect> spriteRects_;
     QRegion changed_;
 };
+
+// A pathway cell crossed by the red route, or by the dashed shortest route, for a legend.
+QImage RouteLegendCell(const QImage &pathwayTile, bool shortest);

@@ -112,3 +112,18 @@ void AdvanceRunner(RunnerState &runner, PathBuffer &path, MazePicture &picture)
             picture.DrawPath(path);
     }
 }
+
+void FinishWalk(RunnerState &runner, PathBuffer &path, MazePicture &picture)
+{
+    if (runner.Arrived == 1)
+        return;
+    const std::int32_t last = path.PathLength;
+    runner.RunnerX = runner.SegmentTargetX = path.PathX[last] * CellSize;
+    runner.RunnerY = runner.SegmentTargetY = path.PathY[last] * CellSize;
+    runner.RunnerVX = 0;
+    runner.RunnerVY = 0;
+    path.PathPos = last + 1;
+    runner.Arrived = 1;
+    if (!picture.PathDrawn)
+        picture.DrawPath(path);
+}

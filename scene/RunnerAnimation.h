@@ -58,3 +58,7 @@ void AnimationTick(RunnerState &runner, PathBuffer &path, MazePicture &picture, 
 // Ends a finished segment and aims at the next cell; past the last cell the runner has
 // arrived, and the route is drawn once.
 void AdvanceRunner(RunnerState &runner, PathBuffer &path, MazePicture &picture);
+
+// The walk's end at once: the runner stands on the last route cell, arrived, and the route
+// is drawn as after the last segment.
+void FinishWalk(RunnerState &runner, PathBuffer &path, MazePicture &picture);

@@ -16,11 +16,12 @@ void Tint(ReplayTints &tints, CellXY cell, CellTint tint)
         tints.tints[cell.x][cell.y] = tint;
 }
 
-// The cell the search examines once the step is done.
+// The cell the step's sentence is about: where a move starts from, the dead end left, or the
+// cell reached.
 std::optional<CellXY> OutlinedAfter(const SearchEvent &event)
 {
     switch (event.kind) {
-    case SearchEventKind::Backtrack:
+    case SearchEventKind::Enter:
         return event.parent;
     case SearchEventKind::LoopPass:
         return std::nullopt;

@@ -41,7 +41,8 @@ constexpr std::int32_t PictureRows = (MapHeightPx + CellSize - 1) / CellSize;   
 struct ReplayTints {
     // Addressed as [x][y], like SearchCells.
     std::array<std::array<CellTint, PictureRows>, PictureColumns> tints{};
-    // The cell being examined; none after a loop elimination pass or outside the picture.
+    // The cell the step's sentence is about: for an Enter the cell moved from, for a
+    // Backtrack the dead end; none after a loop elimination pass or outside the picture.
     std::optional<CellXY> outlined;
 
     friend bool operator==(const ReplayTints &, const ReplayTints &) = default;

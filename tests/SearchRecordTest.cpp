@@ -477,14 +477,14 @@ private slots:
         };
         replay("before the first step", 0, {"....", "....", "...."});
         replay("the start", 1, {"..r.", "....", "...."});
-        replay("deepest, in the corner", 7, {"r.RR", "RRRR", "...."});
-        replay("two dead ends, backed up", 9, {"D.RR", "DrRR", "...."});
+        replay("deepest, in the corner", 7, {"R.RR", "rRRR", "...."});
+        replay("two dead ends, backed up", 9, {"D.RR", "dRRR", "...."});
         replay("the destination", 11, {"D.RR", "DRRR", ".r.."});
         replay("a pass: cut, nothing outlined", 12, {"D.RC", "DRRC", ".R.."});
         replay("the pass that cuts nothing", 13, {"D.RC", "DRRC", ".R.."});
         // Column 21 is in the picture, not in the search window; column 22 is in neither.
         QTest::newRow("a start beside the window") << QStringList{QString(23, '.')} << QPoint(21, 0) << QPoint(0, 0)
-                                                   << 2 << QStringList{QString(20, '.') + "rR"};
+                                                   << 2 << QStringList{QString(20, '.') + "Rr"};
         QTest::newRow("a start off the picture") << QStringList{QString(24, '.')} << QPoint(22, 0) << QPoint(0, 0)
                                                  << 2 << QStringList{QString(22, '.')};
     }

@@ -193,6 +193,7 @@ private slots:
         shown.Load(DeadEndMaze);
         w.AprioriCheckBox->setChecked(false);
         w.AnimationSpeedTrackBar->setValue(99);
+        w.Replay->SetPace(1000);
         w.MenuShowSearch->trigger();
         QVERIFY(w.MenuShowSearch->isChecked());
         const QStringList held = {StartPrompt, GoalPrompt};
@@ -224,9 +225,10 @@ private slots:
         shown.Load(OpenMaze);
         w.AprioriCheckBox->setChecked(false);
         w.AnimationSpeedTrackBar->setValue(99);
+        w.Replay->SetPace(1000);
         w.MenuShowSearch->setChecked(true);
         QMap<std::size_t, QImage> first;
-        connect(w.AnimationTimer, &QTimer::timeout, this, [&] {
+        connect(w.Replay->Timer(), &QTimer::timeout, this, [&] {
             if (!w.Playback.InProgress() || first.contains(w.Playback.Shown()))
                 return;
             first[w.Playback.Shown()] = w.Picture.Displayed();
@@ -265,9 +267,9 @@ private slots:
         QTest::keyClick(focus, Qt::Key_Left);
         QCOMPARE(w.Playback.Shown(), shownAtPause + 1);
         QTest::keyClick(focus, Qt::Key_Space);
-        QVERIFY(w.AnimationTimer->isActive());
+        QVERIFY(w.Replay->Timer()->isActive());
         QTest::keyClick(focus, Qt::Key_Space);
-        QVERIFY(!w.AnimationTimer->isActive());
+        QVERIFY(!w.Replay->Timer()->isActive());
 
         // On another page the keys keep their own meaning.
         w.MenuProgramSettings->trigger();
@@ -332,6 +334,7 @@ private slots:
         TWendmarkMainForm &w = shown.window;
         shown.Load(OpenMaze);
         w.AnimationSpeedTrackBar->setValue(99);
+        w.Replay->SetPace(1000);
         shown.Run({0, 0}, {2, 2});
         QCOMPARE(shown.Route(), QString("(0,0) (0,1) (1,1) (1,2) (2,2)"));
         QTRY_VERIFY_WITH_TIMEOUT(w.Runner.Arrived == 1, 5000);
@@ -421,6 +424,7 @@ private slots:
         w.AprioriCheckBox->setChecked(false);
         w.EliminatePathLoopsCheckBox->setChecked(false);
         w.AnimationSpeedTrackBar->setValue(99);
+        w.Replay->SetPace(1000);
         w.MenuShowShortest->setChecked(true);
         shown.Run({0, 2}, {4, 2});
         QCOMPARE(StatusSentence(w), QString("Entered 9, dead ends 0, deepest 8, route 8, shortest 4."));
@@ -445,6 +449,7 @@ private slots:
         TWendmarkMainForm &w = shown.window;
         shown.Load(DeadEndMaze);
         w.AnimationSpeedTrackBar->setValue(99);
+        w.Replay->SetPace(20); // slow enough to be caught running
         w.MenuShowSearch->setChecked(true);
         shown.Run({0, 0}, {2, 2});
         const QString started = HeardName(w);

@@ -23,6 +23,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const QCommandLineOption version(QStringList{"v", "version"});
     parser.addOption(help);
     parser.addOption(version);
+    const QCommandLineOption classroom("classroom");
+    parser.addOption(classroom);
     parser.addPositionalArgument("maze-file", {});
     CommandLine line;
     if (!parser.parse(arguments)) {
@@ -46,6 +48,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     }
     if (!files.isEmpty())
         line.mazeFile = files.constFirst();
+    line.classroom = parser.isSet(classroom);
     return line;
 }
 
@@ -58,6 +61,7 @@ QString UsageText()
                                "Options:\n"
                                "  -h, --help     Show this help and exit.\n"
                                "  -v, --version  Show the version and exit.\n"
+                               "  --classroom    Start with the classroom view on.\n"
                                "\n"
                                "Arguments:\n"
                                "  maze-file      A maze text file to open at start, as File, Open does.\n");

@@ -6,13 +6,15 @@
 #include <QString>
 #include <QStringList>
 
-// What the command line asks for: wendmark [--help] [--version] [maze-file]. Read before the
+// What the command line asks for: wendmark [--help] [--version] [--classroom] [maze-file]. Read before the
 // application object is made, so --help and --version work without a display.
 struct CommandLine {
     enum class Action { Run, ShowHelp, ShowVersion, Refuse };
     Action action = Action::Run;
     // The maze file to open at start, if one was named.
     QString mazeFile;
+    // Start with the classroom view on.
+    bool classroom = false;
     // Why the command line was refused.
     QString error;
 };

@@ -11,8 +11,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -107,8 +109,17 @@ ComparisonWindow::ComparisonWindow(QWidget *parent) : QWidget(parent, Qt::Window
     auto *copyKey = new QShortcut(QKeySequence::Copy, this);
     connect(copyKey, &QShortcut::activated, this, &ComparisonWindow::CopyTable);
 
+    copied_ = new QLabel(tr("Copied to the clipboard."), this);
+    copied_->setObjectName("ComparisonCopied");
+    copied_->hide();
+    copiedShown_ = new QTimer(this);
+    copiedShown_->setSingleShot(true);
+    copiedShown_->setInterval(CopiedShownMs);
+    connect(copiedShown_, &QTimer::timeout, copied_, &QLabel::hide);
+
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->addWidget(copied_);
     buttons->addWidget(copy_);
     // The sentence shares the place's line, so the table does not jump when it comes and goes.
     auto *placeLine = new QHBoxLayout;
@@ -260,4 +271,22 @@ QString ComparisonWindow::TableText() const
 void ComparisonWindow::CopyTable()
 {
     QGuiApplication::clipboard()->setText(TableText());
+    copied_->show();
+    copiedShown_->start();
+}
+
+void ComparisonWindow::PlaceBeside(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect beside = window->frameGeometry();
+    const QSize size = frameGeometry().size().expandedTo(sizeHint());
+    int left = beside.right() + 1;
+    if (left + size.width() > room.right() + 1)
+        left = beside.right() + 1 - size.width();
+    left = std::clamp(left, room.left(), std::max(room.left(), room.right() + 1 - size.width()));
+    const int top = std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+    move(left, top);
 }

@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 // "Compare the settings": for one start and destination, what each setting of the
 // depth-first search did and what the shortest route takes, as a table of numbers with bars.
@@ -43,6 +44,10 @@ public:
     QString TableText() const;
     // Puts TableText() on the clipboard: the Copy button and Ctrl+C.
     void CopyTable();
+    // How long "Copied to the clipboard." shows after a copy.
+    static constexpr int CopiedShownMs = 3000;
+    // Beside `window`: to its right where the screen has room, else over its right edge.
+    void PlaceBeside(const QWidget *window);
 
 private:
     void CreateTable();
@@ -56,5 +61,7 @@ private:
     QLabel *current_;
     QTableWidget *table_;
     QPushButton *copy_;
+    QLabel *copied_;
+    QTimer *copiedShown_;
     bool mazeChanged_ = false;
 };

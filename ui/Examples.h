@@ -6,11 +6,16 @@
 #include <QString>
 #include <QList>
 
+#include <optional>
+
 // The small mazes the program carries, each showing one lesson of depth-first search.
 struct MazeExample {
     QString resource; // the maze file, ":/examples/..."
     QString title;    // for the menu
-    QString lesson;   // what it shows and where to click, for the status bar
+    QString lesson;   // what it shows, what it set and where to click, for the status bar
+    // The settings the lesson is about, set when it is opened; the others are left as they are.
+    std::optional<bool> apriori;
+    std::optional<bool> eliminateLoops;
 };
 
 QList<MazeExample> MazeExamples();

@@ -67,19 +67,36 @@ QString HelpWindow::Text()
     html += Heading(tr("Watching the search"));
     html += Paragraph(tr("With Search, Show the search checked, the search is replayed step by step before the "
                          "runner sets off. Cells on the current route get a blue wash with a dot, dead ends a dark "
-                         "wash with a cross, cells cut by loop elimination an orange wash with a bar; the cell being "
-                         "examined is framed. The status bar tells each step in a sentence."));
-    html += Paragraph(tr("Pause, Step, Step back and Show the result control the replay; the animation speed sets "
-                         "its pace. After every search the status bar gives the figures: the cells entered, the "
-                         "dead ends, the deepest depth reached and the route's length."));
+                         "wash with a cross, cells cut by loop elimination an orange wash with a bar; the cell the "
+                         "step's sentence is about is framed. The status bar tells each step in a sentence, and its "
+                         "legend names every mark, the red route and the dashed shortest route included."));
+    html += Paragraph(tr("While the replay is in progress, a bar below the maze holds its controls: Step back, "
+                         "Pause or Continue, Step and Show the result, the same as in the Search menu; a slider that "
+                         "shows the step and jumps to any step when dragged, which pauses the replay; and the pace, "
+                         "from 0.5 to 50 steps a second, starting at 2. The pace stays for later replays. \"Paused\" "
+                         "shows while the replay is paused. The Animation speed slider paces the runner's walk only. "
+                         "A replay waits while a dialog of the program is open, and goes on when it closes."));
+    html += Paragraph(tr("After every search the status bar gives the figures: the cells entered, the dead ends, the "
+                         "deepest depth reached and the route's length. Search, Skip the walk (End) brings the "
+                         "runner to the destination at once."));
     html += Paragraph(tr("Show the shortest route draws the shortest route, found breadth-first, as a dashed line. "
                          "Search again repeats the last search with the settings as they are now. Compare the "
-                         "settings shows the four settings and the shortest route side by side."));
+                         "settings shows the four settings and the shortest route side by side. Checked after a "
+                         "search, the two Show items act on that search at once."));
+
+    html += Heading(tr("The classroom view"));
+    html += Paragraph(tr("View, Classroom view (or wendmark --classroom) is made for teaching in front of a class. "
+                         "Every message appears in a strip above the maze in large type instead of a box, the result "
+                         "in bold, and stays until the next command; the prompts for the start and the destination "
+                         "are instructions there. Each search starts on a freshly drawn maze. Switching it on checks "
+                         "Show the search, Show the shortest route and Fit to Window; the strip offers Skip the walk "
+                         "while the runner walks. Questions that need an answer and the file dialogs stay dialogs."));
 
     html += Heading(tr("Editing"));
     html += Paragraph(tr("Edit, Undo and Redo take back strokes, new, opened and generated mazes and size changes. "
                          "Generate maze makes a maze from an algorithm and a seed; openings give it loops. File, "
-                         "Open Example offers small mazes that each show one lesson."));
+                         "Open Example offers small mazes that each show one lesson; an example sets the settings its lesson "
+                         "is about, and the lesson stays above the status bar's sentence until the maze changes."));
 
     html += Heading(tr("Keys"));
     html += Keys({
@@ -90,6 +107,7 @@ QString HelpWindow::Text()
         {tr("Arrow keys"), tr("Move the cell cursor")},
         {tr("Space, Enter"), tr("Act on the cursor's cell as a click does")},
         {tr("Space, Right, Left, End"), tr("While a replay runs: pause or continue, step, step back, show the result")},
+        {tr("End"), tr("While the runner walks: skip the walk")},
         {tr("F1"), tr("This help")},
     });
 

@@ -4,7 +4,9 @@
 #include "MazeDialogs.h"
 
 #include "MazeText.h"
+#include "MessageBoxMessages.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -46,6 +48,18 @@ void ShowSizeCheck(const QSpinBox *columns, const QSpinBox *rows, QLabel *note, 
     buttons->button(QDialogButtonBox::Ok)->setEnabled(fits);
 }
 
+// Wide enough for its whole title as a window manager shows it, "Generate maze — Wendmark",
+// in a bold title font, with room for the icon and the frame's buttons.
+void FitTitle(QDialog *dialog)
+{
+    constexpr int FrameButtonsWidth = 160;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QString title = dialog->windowTitle() + QString::fromUtf8(" \u2014 ") + QString(ApplicationTitle);
+    dialog->setMinimumWidth(std::max(dialog->minimumWidth(),
+                                     QFontMetrics(font).horizontalAdvance(title) + FrameButtonsWidth));
+}
+
 // Lays the dialog out under its form: an explanation if there is one, the note that says why
 // OK is off while the size is too large, and OK and Cancel; OK follows the size.
 void FinishSizeDialog(QDialog *dialog, QFormLayout *form, const QSpinBox *columns, const QSpinBox *rows,
@@ -57,6 +71,7 @@ void FinishSizeDialog(QDialog *dialog, QFormLayout *form, const QSpinBox *column
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    FitTitle(dialog);
     auto *layout = new QVBoxLayout(dialog);
     layout->addLayout(form);
     if (explanation)
@@ -104,6 +119,7 @@ GenerateMazeDialog::GenerateMazeDialog(QWidget *parent) : QDialog(parent)
     Openings->setSuffix(tr(" %"));
     Openings->setAccessibleDescription(tr("The share of the walls between two rooms that are opened after carving, "
                                           "which gives the maze loops"));
+    Openings->setToolTip(Openings->accessibleDescription());
 
     auto *form = new QFormLayout;
     form->addRow(tr("&Algorithm:"), Algorithm);

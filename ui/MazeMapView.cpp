@@ -80,6 +80,9 @@ void MazeMapView::mousePressEvent(QMouseEvent *event)
 {
     // Down, not to the nearest: on a scaled screen x = 29.6 is still a pixel of the first cell.
     const QPointF at = event->position();
+    // The mouse is in use now; the next arrow key brings the cursor back.
+    if (std::exchange(cursorShown_, false))
+        update(CursorRect());
     if (at.x() >= 0 && at.y() >= 0)
         emit MouseDown(event->button(), event->modifiers(), qFloor(at.x()), qFloor(at.y()));
 }

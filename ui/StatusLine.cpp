@@ -3,11 +3,14 @@
 
 #include "StatusLine.h"
 
+#include "MazePicture.h"
 #include "TintPainter.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -15,14 +18,34 @@ constexpr int SwatchSize = 18;
 // About the fastest a changing sentence can still be seen changing.
 constexpr int SentencePeriodMs = 40;
 
-QPixmap Swatch(const QImage &pathwayTile, CellTint tint)
+// The legend's marks: the three tints, then the red route and the dashed shortest route.
+enum class Mark { Route, DeadEnd, Cut, FoundRoute, ShortestRoute };
+constexpr Mark Marks[] = {Mark::Route, Mark::DeadEnd, Mark::Cut, Mark::FoundRoute, Mark::ShortestRoute};
+// The tints in the first row, the routes in the second.
+constexpr int MarksInFirstRow = 3;
+
+QPixmap Swatch(const QImage &pathwayTile, Mark mark)
 {
     QImage cell(CellSize, CellSize, QImage::Format_RGB32);
     cell.fill(Qt::lightGray);
     QPainter painter(&cell);
     if (!pathwayTile.isNull())
         painter.drawImage(0, 0, pathwayTile);
-    painter.drawImage(0, 0, TintOverlay(tint));
+    switch (mark) {
+    case Mark::Route:
+        painter.drawImage(0, 0, TintOverlay(CellTint::Route));
+        break;
+    case Mark::DeadEnd:
+        painter.drawImage(0, 0, TintOverlay(CellTint::DeadEnd));
+        break;
+    case Mark::Cut:
+        painter.drawImage(0, 0, TintOverlay(CellTint::Cut));
+        break;
+    case Mark::FoundRoute:
+    case Mark::ShortestRoute:
+        painter.drawImage(0, 0, RouteLegendCell(cell, mark == Mark::ShortestRoute));
+        break;
+    }
     painter.end();
     return QPixmap::fromImage(cell.scaled(SwatchSize, SwatchSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
@@ -32,8 +55,21 @@ QPixmap Swatch(const QImage &pathwayTile, CellTint tint)
 StatusLine::StatusLine(QWidget *parent) : QWidget(parent)
 {
     setObjectName("StatusLine");
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 0, 4, 0);
+    auto *lines = new QVBoxLayout(this);
+    lines->setContentsMargins(4, 0, 4, 0);
+    lines->setSpacing(0);
+    lessonLine_ = new QLabel(this);
+    lessonLine_->setObjectName("StatusLesson");
+    lessonLine_->setTextFormat(Qt::PlainText);
+    lessonLine_->setWordWrap(true);
+    lessonLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lessonLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lessonLine_->setAccessibleName(tr("Lesson"));
+    lessonLine_->hide();
+    lines->addWidget(lessonLine_);
+    auto *layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    lines->addLayout(layout, 1);
     sentence_ = new QLabel(this);
     sentence_->setObjectName("StatusSentence");
     sentence_->setTextFormat(Qt::PlainText);
@@ -42,7 +78,7 @@ StatusLine::StatusLine(QWidget *parent) : QWidget(parent)
     sentence_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // Room for three lines always, so a long sentence never makes the window jump.
     sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setFixedHeight(fontMetrics().lineSpacing() * 3 + 6);
+    FitHeight();
     // An explicit name keeps Qt from telling screen readers of every new text; Show() sets it
     // when a sentence is to be heard.
     sentence_->setAccessibleName(tr("Status"));
@@ -51,18 +87,20 @@ StatusLine::StatusLine(QWidget *parent) : QWidget(parent)
     legend_ = new QWidget(this);
     legend_->setObjectName("TintLegend");
     legend_->setAccessibleName(tr("Legend"));
-    auto *legendLayout = new QHBoxLayout(legend_);
+    auto *legendLayout = new QGridLayout(legend_);
     legendLayout->setContentsMargins(0, 0, 0, 0);
-    legendLayout->setSpacing(4);
-    const QString words[] = {tr("route"), tr("dead end"), tr("cut")};
-    for (const QString &word : words) {
+    legendLayout->setHorizontalSpacing(4);
+    legendLayout->setVerticalSpacing(2);
+    const QString words[] = {tr("route"), tr("dead end"), tr("cut"), tr("route found"), tr("shortest route")};
+    for (int i = 0; i < int(std::size(words)); ++i) {
         auto *swatch = new QLabel(legend_);
         swatch->setFixedSize(SwatchSize, SwatchSize);
-        swatch->setAccessibleName(word);
+        swatch->setAccessibleName(words[i]);
         swatches_ << swatch;
-        legendLayout->addWidget(swatch);
-        legendLayout->addWidget(new QLabel(word, legend_));
-        legendLayout->addSpacing(6);
+        const int row = i < MarksInFirstRow ? 0 : 1;
+        const int column = 2 * (i < MarksInFirstRow ? i : i - MarksInFirstRow);
+        legendLayout->addWidget(swatch, row, column);
+        legendLayout->addWidget(new QLabel(words[i], legend_), row, column + 1);
     }
     layout->addWidget(legend_);
     legend_->hide();
@@ -72,8 +110,43 @@ StatusLine::StatusLine(QWidget *parent) : QWidget(parent)
     sinceShown_.start();
 }
 
+void StatusLine::FitHeight()
+{
+    // Three lines for the sentence, and two for a lesson above it.
+    const int lines = lessonLine_->isHidden() ? 3 : 5;
+    setFixedHeight(fontMetrics().lineSpacing() * lines + 6);
+    lessonLine_->setFixedHeight(fontMetrics().lineSpacing() * 2);
+}
+
+void StatusLine::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        FitHeight();
+    QWidget::changeEvent(event);
+}
+
+void StatusLine::ShowLesson(const QString &lesson)
+{
+    lesson_ = lesson;
+    lessonLine_->setText(lesson);
+    lessonLine_->setToolTip(lesson);
+    lessonLine_->hide();
+    FitHeight();
+    if (!lesson.isEmpty())
+        Show(lesson, true);
+}
+
+bool StatusLine::LessonLineShown() const
+{
+    return !lessonLine_->isHidden();
+}
+
 void StatusLine::Show(const QString &sentence, bool announce)
 {
+    if (!lesson_.isEmpty() && sentence != lesson_ && lessonLine_->isHidden()) {
+        lessonLine_->show();
+        FitHeight();
+    }
     showPending_.stop();
     sinceShown_.restart();
     sentence_->setText(sentence);
@@ -104,9 +177,8 @@ QString StatusLine::Sentence() const
 void StatusLine::ShowLegend(bool shown, const QImage &pathwayTile)
 {
     if (shown) {
-        const CellTint tints[] = {CellTint::Route, CellTint::DeadEnd, CellTint::Cut};
         for (int i = 0; i < swatches_.size(); ++i)
-            swatches_[i]->setPixmap(Swatch(pathwayTile, tints[i]));
+            swatches_[i]->setPixmap(Swatch(pathwayTile, Marks[i]));
     }
     legend_->setVisible(shown);
 }

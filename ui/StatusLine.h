@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -25,13 +26,22 @@ public:
     // its fastest changes it every millisecond, and laying out text costs more than a step.
     void ShowSoon(const QString &sentence);
     QString Sentence() const;
+    // An example's lesson: shown as the sentence, and once another sentence replaces it, on a
+    // line of its own above that one, until it is cleared. Empty clears it.
+    void ShowLesson(const QString &lesson);
+    QString Lesson() const { return lesson_; }
+    bool LessonLineShown() const;
     // The legend is drawn on the pathway tile in use, as the marks are.
     void ShowLegend(bool shown, const QImage &pathwayTile = {});
     bool LegendShown() const;
 
 private:
     void ShowPending();
+    void FitHeight();
+    void changeEvent(QEvent *event) override;
 
+    QLabel *lessonLine_;
+    QString lesson_;
     QLabel *sentence_;
     QString pending_;
     QElapsedTimer sinceShown_;

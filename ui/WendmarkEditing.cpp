@@ -12,6 +12,7 @@
 #include "StatusLine.h"
 #include "Wendmark_main_unit.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
@@ -212,6 +213,11 @@ void TWendmarkMainForm::MenuOpenExampleClick(int index)
     StopAnimation();
     History.ReplaceMaze(Maze, EditKind::OpenExample, std::move(example.MazeCells));
     ShowEditedMaze();
-    SearchStatus->Show(examples.at(index).lesson, true);
+    // As a click on the check boxes would set them.
+    if (const std::optional<bool> apriori = examples.at(index).apriori)
+        AprioriCheckBox->setChecked(*apriori);
+    if (const std::optional<bool> eliminate = examples.at(index).eliminateLoops)
+        EliminatePathLoopsCheckBox->setChecked(*eliminate);
+    SearchStatus->ShowLesson(examples.at(index).lesson);
     MenuWendmarkClick();
 }

@@ -8,7 +8,9 @@
 #include "ClickableImage.h"
 #include "Examples.h"
 #include "MazeMapView.h"
+#include "MessageStrip.h"
 #include "PageGeometry.h"
+#include "ReplayBar.h"
 #include "TextureNames.h"
 #include "Wendmark_main_unit.h"
 
@@ -109,7 +111,12 @@ void TWendmarkMainForm::CreateMazePage()
     MazeMapImage = Named(new MazeMapView(Picture.Displayed(), MazeTabSheet), "MazeMapImage", tr("Maze map"));
     auto *layout = new QVBoxLayout(MazeTabSheet);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(MazeMapImage);
+    layout->setSpacing(0);
+    Strip = new MessageStrip(MazeTabSheet);
+    layout->addWidget(Strip);
+    layout->addWidget(MazeMapImage, 1);
+    ReplayControls = new ReplayBar(MazeTabSheet);
+    layout->addWidget(ReplayControls);
     connect(MazeMapImage, &MazeMapView::MouseDown, this, &TWendmarkMainForm::MazeMapImageMouseDown);
 
     TestingAnimationStartStopButton = Named(new QPushButton(tr("Start"), MazeTabSheet), "TestingAnimationStartStopButton");

@@ -4,18 +4,20 @@
 // The search made visible: the Search menu, the replay of a search on the maze picture, and
 // the status bar that narrates it and gives the figures.
 
+#include "ClassroomView.h"
 #include "ComparisonWindow.h"
 #include "MazeMapView.h"
+#include "MessageStrip.h"
+#include "ReplayBar.h"
 #include "SettingsComparison.h"
 #include "SearchFigures.h"
 #include "SearchNarration.h"
 #include "StatusLine.h"
 #include "Wendmark_main_unit.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -29,6 +31,7 @@ void TWendmarkMainForm::CreateSearchMenu()
     MenuShowSearch->setCheckable(true);
     MenuShowShortest = search->addAction(tr("Show the s&hortest route"));
     MenuShowShortest->setCheckable(true);
+    connect(MenuShowShortest, &QAction::toggled, this, &TWendmarkMainForm::MenuShowShortestClick);
     search->addSeparator();
     MenuSearchAgain = search->addAction(tr("Search &again"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
                                         &TWendmarkMainForm::MenuSearchAgainClick);
@@ -42,12 +45,15 @@ void TWendmarkMainForm::CreateSearchMenu()
     MenuStepBack = search->addAction(tr("Step &back") + "\t" + tr("Left"), this, &TWendmarkMainForm::MenuStepBackClick);
     MenuShowResult = search->addAction(tr("Show the &result") + "\t" + tr("End"), this,
                                        &TWendmarkMainForm::MenuShowResultClick);
+    MenuSkipWalk = search->addAction(tr("S&kip the walk") + "\t" + tr("End"), this,
+                                     &TWendmarkMainForm::MenuSkipWalkClick);
+    MenuSkipWalk->setEnabled(false);
     const std::pair<QAction *, const char *> names[] = {
         {MenuShowSearch, "MenuShowSearch"},   {MenuShowShortest, "MenuShowShortest"},
         {MenuSearchAgain, "MenuSearchAgain"}, {MenuCompareSettings, "MenuCompareSettings"},
         {MenuPauseContinue, "MenuPauseContinue"},
         {MenuStep, "MenuStep"},               {MenuStepBack, "MenuStepBack"},
-        {MenuShowResult, "MenuShowResult"},
+        {MenuShowResult, "MenuShowResult"},   {MenuSkipWalk, "MenuSkipWalk"},
     };
     for (const auto &[action, name] : names)
         action->setObjectName(name);
@@ -61,7 +67,6 @@ void TWendmarkMainForm::CreateStatusBar()
     statusBar()->setObjectName("StatusBar");
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(SearchStatus, 1);
-    qApp->installEventFilter(this);
 }
 
 // ---- A search, shown or not ----------------------------------------------------------
@@ -81,14 +86,13 @@ void TWendmarkMainForm::RunSearch()
         Picture.ShortestRoute = lastShortest_->Cells;
     }
     if (MenuShowSearch->isChecked()) {
-        FindPath(Maze, Search, Path, heldMessages_, &LastSearch);
+        FindPath(Maze, Search, Path, Replay->Held(), &LastSearch);
         StartReplay();
         return;
     }
-    FindPath(Maze, Search, Path, *Messages, &LastSearch);
+    FindPath(Maze, Search, Path, Told(), &LastSearch);
     ShowFigures();
-    StartRunner(Runner, Path);
-    AnimationTimer->start();
+    Walk->Start();
 }
 
 void TWendmarkMainForm::ShowFigures()
@@ -103,6 +107,7 @@ void TWendmarkMainForm::MazeEdited()
 {
     lastSearchValid_ = false;
     UpdateSearchAgain();
+    SearchStatus->ShowLesson({});
     SearchStatus->Show({}, false);
     if (Comparison)
         Comparison->MarkMazeChanged();
@@ -120,8 +125,11 @@ void TWendmarkMainForm::MenuCompareSettingsClick()
 {
     if (!MenuCompareSettings->isEnabled())
         return;
-    if (!Comparison)
+    if (!Comparison) {
         Comparison = new ComparisonWindow(this);
+        Comparison->adjustSize();
+        Comparison->PlaceBeside(this);
+    }
     Comparison->show();
     UpdateComparison();
     Comparison->raise();
@@ -176,34 +184,69 @@ void TWendmarkMainForm::ClearSearchMarks()
 
 void TWendmarkMainForm::StopAnimation()
 {
-    AnimationTimer->stop();
-    AbandonReplay();
+    Walk->Stop();
+    Replay->Abandon();
 }
 
 // ---- The replay ----------------------------------------------------------------------
 
+void TWendmarkMainForm::ConnectReplay()
+{
+    Replay->TakeKeysOn(MazeTabSheet, ReplayControls);
+    ReplayControls->Attach(Replay);
+    connect(Replay, &ReplayController::StepsShown, this, &TWendmarkMainForm::ReplayStepsShown);
+    connect(Replay, &ReplayController::PausedByUser, this,
+            [this] { SearchStatus->Show(SearchStatus->Sentence(), true); });
+    connect(Replay, &ReplayController::StateChanged, this, &TWendmarkMainForm::UpdateReplayActions);
+    connect(Replay, &ReplayController::Finished, this, &TWendmarkMainForm::ReplayFinished);
+    Walk->TakeKeysOn(MazeTabSheet);
+    connect(Walk, &RunnerWalk::Changed, this, &TWendmarkMainForm::RefreshMazeMapImage);
+    connect(Walk, &RunnerWalk::WalkingChanged, this, &TWendmarkMainForm::ShowWalking);
+}
+
+void TWendmarkMainForm::ShowWalking(bool walking)
+{
+    MenuSkipWalk->setEnabled(walking);
+    Strip->SetButtonShown(StripSkipWalkButton, walking && Classroom->On());
+}
+
+// ---- The classroom view --------------------------------------------------------------
+
+void TWendmarkMainForm::CreateClassroomView()
+{
+    Classroom = new ClassroomView(Strip, MazeMapImage, statusBar(), this);
+    StripSkipWalkButton = Strip->AddButton(tr("Skip the walk"), "StripSkipWalkButton");
+    StripSkipWalkButton->setAccessibleDescription(tr("Brings the runner to the destination at once"));
+    connect(StripSkipWalkButton, &QPushButton::clicked, this, &TWendmarkMainForm::MenuSkipWalkClick);
+    MenuClassroomView = new QAction(tr("C&lassroom view"), this);
+    MenuClassroomView->setObjectName("MenuClassroomView");
+    MenuClassroomView->setCheckable(true);
+    connect(MenuClassroomView, &QAction::toggled, this, &TWendmarkMainForm::MenuClassroomViewClick);
+}
+
+// On, the class sees every step and the shortest route; off, the boxes are back from the next
+// command on, and the Search items stay as they are.
+void TWendmarkMainForm::MenuClassroomViewClick(bool checked)
+{
+    Classroom->SetOn(checked);
+    Strip->SetButtonShown(StripSkipWalkButton, checked && Walk->Walking());
+    if (!checked)
+        return;
+    MenuShowSearch->setChecked(true);
+    MenuShowShortest->setChecked(true);
+}
+
 void TWendmarkMainForm::StartReplay()
 {
-    Playback.Begin(LastSearch);
-    replayPaused_ = false;
+    Replay->Start(LastSearch);
     SearchStatus->Show(tr("Showing the search: %n step(s).", nullptr, int(Playback.StepCount())), true);
     SearchStatus->ShowLegend(true, Picture.PathwayTextureBitmap);
-    UpdateReplayActions();
-    AnimationTimer->start();
 }
 
-void TWendmarkMainForm::ReplayTick()
-{
-    if (Playback.Shown() == Playback.StepCount())
-        FinishReplay();
-    else
-        ShowReplaySteps(Playback.Shown() + 1, false);
-}
-
-void TWendmarkMainForm::ShowReplaySteps(std::size_t shown, bool announce)
+void TWendmarkMainForm::ReplayStepsShown(bool spritesWiped, bool announce)
 {
     // The sprites are drawn again only where a changed cell wiped them.
-    if (Playback.ShowSteps(shown, Picture)) {
+    if (spritesWiped) {
         Picture.ShowMazeBitmap();
         DrawStandingSprites(Runner, Picture, Strips);
     }
@@ -217,42 +260,20 @@ void TWendmarkMainForm::ShowReplaySteps(std::size_t shown, bool announce)
         SearchStatus->ShowSoon(sentence);
 }
 
-void TWendmarkMainForm::PauseReplay()
-{
-    AnimationTimer->stop();
-    replayPaused_ = true;
-    UpdateReplayActions();
-}
-
 // The specified flow goes on: the messages, then the runner over the marked picture.
-void TWendmarkMainForm::FinishReplay()
+void TWendmarkMainForm::ReplayFinished()
 {
-    AnimationTimer->stop();
-    Playback.Finish();
-    replayPaused_ = false;
-    UpdateReplayActions();
     ShowFigures();
-    heldMessages_.Release(*Messages);
-    StartRunner(Runner, Path);
-    AnimationTimer->start();
-}
-
-void TWendmarkMainForm::AbandonReplay()
-{
-    if (!Playback.InProgress())
-        return;
-    Playback.Finish();
-    heldMessages_.Drop();
-    replayPaused_ = false;
-    UpdateReplayActions();
+    Replay->ReleaseHeld(Told());
+    Walk->Start();
 }
 
 void TWendmarkMainForm::UpdateReplayActions()
 {
-    const bool replaying = Playback.InProgress();
+    const bool replaying = Replay->InProgress();
     for (QAction *action : {MenuPauseContinue, MenuStep, MenuStepBack, MenuShowResult})
         action->setEnabled(replaying);
-    MenuPauseContinue->setText((replayPaused_ ? tr("&Continue") : tr("&Pause")) + "\t" + tr("Space"));
+    MenuPauseContinue->setText((Replay->Paused() ? tr("&Continue") : tr("&Pause")) + "\t" + tr("Space"));
 }
 
 void TWendmarkMainForm::MenuShowSearchClick()
@@ -260,79 +281,50 @@ void TWendmarkMainForm::MenuShowSearchClick()
     // Unchecked during a replay: the rest is not watched.
     if (!MenuShowSearch->isChecked() && Playback.InProgress())
         MenuShowResultClick();
+    // Checked while the runner walks or stands at the destination: that search, replayed.
+    if (MenuShowSearch->isChecked() && clickMode_ == ModeRunning && !Replay->InProgress()
+        && MenuSearchAgain->isEnabled())
+        MenuSearchAgainClick();
+}
+
+// On the picture as it is, while the last search still fits the maze; otherwise for the next.
+void TWendmarkMainForm::MenuShowShortestClick(bool checked)
+{
+    if (!MenuSearchAgain->isEnabled())
+        return;
+    if (checked)
+        lastShortest_ = FindShortestRoute(Maze, lastStart_, lastGoal_);
+    else
+        lastShortest_.reset();
+    const bool spritesWiped = Picture.ShowShortestRoute(checked ? lastShortest_->Cells : std::vector<CellXY>{});
+    if (spritesWiped && clickMode_ == ModeRunning)
+        DrawStandingSprites(Runner, Picture, Strips);
+    RefreshMazeMapImage();
+    if (!Replay->InProgress())
+        ShowFigures();
 }
 
 void TWendmarkMainForm::MenuPauseContinueClick()
 {
-    if (!Playback.InProgress())
-        return;
-    if (replayPaused_) {
-        replayPaused_ = false;
-        UpdateReplayActions();
-        AnimationTimer->start();
-        return;
-    }
-    PauseReplay();
-    SearchStatus->Show(SearchStatus->Sentence(), true);
+    Replay->TogglePause();
 }
 
 void TWendmarkMainForm::MenuStepClick()
 {
-    if (!Playback.InProgress())
-        return;
-    if (Playback.Shown() == Playback.StepCount()) {
-        FinishReplay();
-        return;
-    }
-    PauseReplay();
-    ShowReplaySteps(Playback.Shown() + 1, true);
+    Replay->Step();
 }
 
 void TWendmarkMainForm::MenuStepBackClick()
 {
-    if (!Playback.InProgress())
-        return;
-    PauseReplay();
-    ShowReplaySteps(Playback.Shown() > 1 ? Playback.Shown() - 1 : Playback.Shown(), true);
+    Replay->StepBack();
 }
 
 void TWendmarkMainForm::MenuShowResultClick()
 {
-    if (!Playback.InProgress())
-        return;
-    ShowReplaySteps(Playback.StepCount(), false);
-    FinishReplay();
+    Replay->ShowResult();
 }
 
-// Space, Right, Left and End drive a replay on the maze page; otherwise they keep their
-// meaning.
-bool TWendmarkMainForm::eventFilter(QObject *watched, QEvent *event)
+void TWendmarkMainForm::MenuSkipWalkClick()
 {
-    if (event->type() == QEvent::KeyPress && Playback.InProgress() && !QApplication::activeModalWidget()
-        && MazePageControl->currentWidget() == MazeTabSheet && isActiveWindow()) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() == Qt::NoModifier && HandleReplayKey(key->key()))
-            return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-bool TWendmarkMainForm::HandleReplayKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Space:
-        MenuPauseContinueClick();
-        return true;
-    case Qt::Key_Right:
-        MenuStepClick();
-        return true;
-    case Qt::Key_Left:
-        MenuStepBackClick();
-        return true;
-    case Qt::Key_End:
-        MenuShowResultClick();
-        return true;
-    default:
-        return false;
-    }
+    Walk->Skip();
 }

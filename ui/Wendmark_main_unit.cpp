@@ -5,11 +5,13 @@
 
 #include "AnchoredPage.h"
 #include "BuildInfo.h"
+#include "ClassroomView.h"
 #include "ClickableImage.h"
 #include "HelpWindow.h"
 #include "MazeFiles.h"
 #include "MazeMapView.h"
 #include "MazeText.h"
+#include "MessageStrip.h"
 #include "PageGeometry.h"
 #include "StatusLine.h"
 #include "TextureNames.h"
@@ -83,16 +85,13 @@ TWendmarkMainForm::TWendmarkMainForm(QWidget *parent) : QMainWindow(parent)
     CreateEditMenu();
     connect(MazePageControl, &QTabWidget::currentChanged, this, &TWendmarkMainForm::PageChanged);
 
-    AnimationTimer = new QTimer(this);
     AboutTimer = new QTimer(this);
-    for (QTimer *timer : {AnimationTimer, AboutTimer}) {
-        timer->setTimerType(Qt::PreciseTimer);
-        timer->setInterval(100);
-    }
-    AnimationTimer->setObjectName("AnimationTimer");
+    AboutTimer->setTimerType(Qt::PreciseTimer);
+    AboutTimer->setInterval(100);
     AboutTimer->setObjectName("AboutTimer");
-    connect(AnimationTimer, &QTimer::timeout, this, &TWendmarkMainForm::AnimationTimerTimer);
     connect(AboutTimer, &QTimer::timeout, this, &TWendmarkMainForm::AboutTimerTimer);
+    ConnectReplay();
+    CreateClassroomView();
 
     FormCreate();
 
@@ -161,7 +160,8 @@ void TWendmarkMainForm::LoadTileImages()
 void TWendmarkMainForm::FormClose()
 {
     AboutTimer->stop();
-    AnimationTimer->stop();
+    Walk->Stop();
+    Replay->Abandon();
 }
 
 void TWendmarkMainForm::showEvent(QShowEvent *event)
@@ -196,12 +196,27 @@ void TWendmarkMainForm::CloseIfAskedDuringFileWork()
 
 void TWendmarkMainForm::ShowMessage(const QString &text)
 {
-    Messages->ShowMessage(text.toStdString());
+    Told().ShowMessage(text.toStdString());
+}
+
+UserMessages &TWendmarkMainForm::Told()
+{
+    return Classroom && Classroom->On() ? static_cast<UserMessages &>(*Classroom) : *Messages;
+}
+
+void TWendmarkMainForm::Prompt(const QString &text)
+{
+    if (Classroom->On())
+        Strip->SetInstruction(text);
+    else
+        ShowMessage(text);
 }
 
 void TWendmarkMainForm::SetClickMode(std::int32_t mode)
 {
     clickMode_ = mode;
+    if (mode != ModeAwaitStart && mode != ModeAwaitGoal)
+        Strip->SetInstruction({});
     MenuMapEditor->setChecked(mode == ModeMapEditor);
     MenuWendmark->setChecked(mode != ModeMapEditor);
     UpdateSearchAgain();
@@ -237,7 +252,7 @@ void TWendmarkMainForm::MenuWendmarkClick()
     ClearSearchMarks();
     Picture.PathDrawn = false;
     SetClickMode(ModeAwaitStart);
-    ShowMessage(tr("Please choose the starting position."));
+    Prompt(tr("Please choose the starting position."));
     SetMapCursor(Qt::PointingHandCursor);
 }
 
@@ -291,7 +306,7 @@ void TWendmarkMainForm::OpenMazeFile(const QString &fileName)
     StopAnimation();
     EndStroke();
     CellTable replaced;
-    const bool loaded = ReadMazeFile(this, fileName, Maze, *Messages, &replaced);
+    const bool loaded = ReadMazeFile(this, fileName, Maze, Told(), &replaced);
     if (loaded) {
         History.PushMaze(EditKind::OpenMaze, std::move(replaced));
         ShowEditedMaze();
@@ -310,7 +325,7 @@ void TWendmarkMainForm::MenuSaveClick()
     const QFileInfo existing(fileName);
     if (existing.exists() && !existing.isDir() && !ConfirmReplace(this, fileName))
         return;
-    WriteMazeFile(this, fileName, Maze, *Messages);
+    WriteMazeFile(this, fileName, Maze, Told());
     CloseIfAskedDuringFileWork();
 }
 
@@ -360,14 +375,21 @@ void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModif
         SetClickMode(ModeAwaitGoal);
         PlaceRunner(Runner, Picture, Strips, cell);
         RefreshMazeMapImage();
-        ShowMessage(tr("Please choose the final destination."));
+        Prompt(tr("Please choose the final destination."));
         return;
     case ModeAwaitGoal:
         Search.GoalX = cell.x;
         Search.GoalY = cell.y;
         if (!Maze.IsSelectable(cell.x, cell.y))
             return;
-        AnimationTimer->stop();
+        Walk->Stop();
+        // The class sees this search alone: earlier routes and marks go, as for Search again.
+        if (Classroom->On()) {
+            Picture.DrawMaze(Maze);
+            Picture.PathDrawn = false;
+            SearchStatus->ShowLegend(false);
+            PlaceRunner(Runner, Picture, Strips, {Search.StartX, Search.StartY});
+        }
         SearchTowards(cell);
         return;
     case ModeMapEditor:
@@ -397,12 +419,7 @@ void TWendmarkMainForm::TellIfOutsideTheSearchedArea(CellXY cell)
 
 void TWendmarkMainForm::AnimationTimerTimer()
 {
-    if (Playback.InProgress()) {
-        ReplayTick();
-        return;
-    }
-    AnimationTick(Runner, Path, Picture, Strips);
-    RefreshMazeMapImage();
+    Walk->Tick();
 }
 
 void TWendmarkMainForm::TestingAnimationStartStopButtonClick()
@@ -458,7 +475,7 @@ void TWendmarkMainForm::TexturesOKButtonClick()
     Picture.DrawMaze(Maze);
     // A replay goes on over the new tiles; otherwise the marks are gone with the old ones.
     if (Playback.InProgress()) {
-        Playback.ShowAgain(Picture);
+        Replay->ShowAgain();
         DrawStandingSprites(Runner, Picture, Strips);
         SearchStatus->ShowLegend(true, Picture.PathwayTextureBitmap);
     } else {

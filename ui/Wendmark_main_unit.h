@@ -4,14 +4,15 @@
 #pragma once
 
 #include "EditHistory.h"
-#include "HeldMessages.h"
 #include "ImageCatalogue.h"
 #include "MazeGrid.h"
 #include "MazePicture.h"
 #include "MazeStroke.h"
 #include "MessageBoxMessages.h"
 #include "PathSearch.h"
+#include "ReplayController.h"
 #include "RunnerAnimation.h"
+#include "RunnerWalk.h"
 #include "SearchPlayback.h"
 #include "SearchRecord.h"
 #include "ShortestRoute.h"
@@ -36,6 +37,9 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 class ComparisonWindow;
+class ClassroomView;
+class MessageStrip;
+class ReplayBar;
 class HelpWindow;
 class StatusLine;
 
@@ -78,19 +82,29 @@ public:
     SpriteStrips Strips;
     // The maze's edits, for undo and redo.
     EditHistory History;
-    // What the last search did, step by step, and its playback on the picture.
+    // What the last search did, step by step; its replay on the picture; the runner's walk.
     SearchRecord LastSearch;
-    SearchPlayback Playback;
+    ReplayController *Replay = new ReplayController(Picture, this);
+    const SearchPlayback &Playback = Replay->Playback();
+    RunnerWalk *Walk = new RunnerWalk(Runner, Path, Picture, Strips, this);
 
     // Controls, named as the user knows them.
     QTabWidget *MazePageControl = nullptr;
     QWidget *MazeTabSheet = nullptr;
     MazeMapView *MazeMapImage = nullptr;
+    // Below the picture while a replay is in progress.
+    ReplayBar *ReplayControls = nullptr;
+    // Above the picture, for the classroom view and whatever else the user is to read there.
+    MessageStrip *Strip = nullptr;
+    QPushButton *StripSkipWalkButton = nullptr;
+    ClassroomView *Classroom = nullptr;
+    QAction *MenuClassroomView = nullptr;
     QPushButton *TestingAnimationStartStopButton = nullptr;
     AnchoredPage *SettingsTabSheet = nullptr;
     AnchoredPage *TexturesTabSheet = nullptr;
     AnchoredPage *AboutTabSheet = nullptr;
-    QTimer *AnimationTimer = nullptr;
+    // The walk's timer.
+    QTimer *AnimationTimer = Walk->Timer();
     QTimer *AboutTimer = nullptr;
 
     QAction *MenuNew = nullptr;
@@ -115,6 +129,7 @@ public:
     QAction *MenuStep = nullptr;
     QAction *MenuStepBack = nullptr;
     QAction *MenuShowResult = nullptr;
+    QAction *MenuSkipWalk = nullptr;
     QAction *MenuShowShortest = nullptr;
     QAction *MenuSearchAgain = nullptr;
     QAction *MenuCompareSettings = nullptr;
@@ -189,17 +204,19 @@ public slots:
     void AboutTimerTimer();
 
     void MenuShowSearchClick();
+    void MenuShowShortestClick(bool checked);
     void MenuPauseContinueClick();
     void MenuStepClick();
     void MenuStepBackClick();
     void MenuShowResultClick();
+    void MenuSkipWalkClick();
+    void MenuClassroomViewClick(bool checked);
     void MenuSearchAgainClick();
     void MenuCompareSettingsClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -218,6 +235,12 @@ private:
     void DrawAboutPicture();
 
     void ShowMessage(const QString &text);
+    // Where messages go now: the strip in the classroom view, else Messages.
+    UserMessages &Told();
+    // What the user is to do next: a message, or the strip's instruction in the classroom view.
+    void Prompt(const QString &text);
+    void CreateClassroomView();
+    void ShowWalking(bool walking);
     void SetClickMode(std::int32_t mode);
     void SetMapCursor(Qt::CursorShape shape);
     void RefreshMazeMapImage();
@@ -241,14 +264,11 @@ private:
     void UpdateComparison();
     void ShowFigures();
     void ClearSearchMarks();
+    void ConnectReplay();
     void StartReplay();
-    void ReplayTick();
-    void ShowReplaySteps(std::size_t shown, bool announce);
-    void PauseReplay();
-    void FinishReplay();
-    void AbandonReplay();
+    void ReplayStepsShown(bool spritesWiped, bool announce);
+    void ReplayFinished();
     void UpdateReplayActions();
-    bool HandleReplayKey(int key);
 
     std::int32_t clickMode_ = ModeMapEditor;
     int wallTextureIndex_ = 0;
@@ -268,9 +288,6 @@ private:
     bool sizedToDesign_ = false;
     // A close asked for while a file was being read or written waits for it to stop.
     bool closeAfterFileWork_ = false;
-    // The search's messages wait here while it is replayed.
-    HeldMessages heldMessages_;
-    bool replayPaused_ = false;
     MazeStroke stroke_;
     // The last search's ends, while no edit has changed the maze it was made on.
     bool lastSearchValid_ = false;
