@@ -15,6 +15,7 @@ Shows how a depth-first search finds its way through a maze.
 Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+  --classroom    Start with the classroom view on.
 
 Arguments:
   maze-file      A maze text file to open at start, as File, Open does.
@@ -26,6 +27,7 @@ Zeigt, wie eine Tiefensuche ihren Weg durch ein Labyrinth findet.
 Optionen:
   -h, --help     Diese Hilfe zeigen und beenden.
   -v, --version  Die Version zeigen und beenden.
+  --classroom    Mit eingeschalteter Unterrichtsansicht starten.
 
 Argumente:
   Labyrinthdatei Labyrinth-Textdatei, beim Start geöffnet wie mit Datei, Öffnen.
@@ -118,6 +120,10 @@ Argumente:
         <source>For each setting of the search, and for the shortest route: the cells entered, the dead ends, the deepest step and the route&apos;s length in steps.</source>
         <translation>Für jede Einstellung der Suche und für den kürzesten Weg: die betretenen Felder, die Sackgassen, die größte Tiefe und die Länge des Weges in Schritten.</translation>
     </message>
+    <message>
+        <source>Copied to the clipboard.</source>
+        <translation>In die Zwischenablage kopiert.</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -203,10 +209,6 @@ Argumente:
         <translation>Kamm aus Sackgassen</translation>
     </message>
     <message>
-        <source>With apriori knowledge off (Program settings), the search climbs all nine teeth and backs out again: 120 cells for a 20-step route. Start: column 1, row 13; destination: column 21, row 13.</source>
-        <translation>Mit ausgeschaltetem A-priori-Wissen (Programmeinstellungen) steigt die Suche in alle neun Zinken hinauf und wieder zurück: 120 Felder für einen Weg von 20 Schritten. Start: Spalte 1, Zeile 13; Ziel: Spalte 21, Zeile 13.</translation>
-    </message>
-    <message>
         <source>Spiral</source>
         <translation>Spirale</translation>
     </message>
@@ -219,16 +221,8 @@ Argumente:
         <translation>Zwei Räume, eine Tür</translation>
     </message>
     <message>
-        <source>Without apriori knowledge the route meanders for 96 steps; loop elimination makes it 20, apriori knowledge 16. Start: column 3, row 7; destination: column 19, row 7.</source>
-        <translation>Ohne A-priori-Wissen schlängelt sich der Weg über 96 Schritte; die Schleifenentfernung kürzt ihn auf 20, das A-priori-Wissen auf 16. Start: Spalte 3, Zeile 7; Ziel: Spalte 19, Zeile 7.</translation>
-    </message>
-    <message>
         <source>The long way round</source>
         <translation>Der lange Umweg</translation>
-    </message>
-    <message>
-        <source>Without apriori knowledge the search takes the winding way over the top: 102 steps, 76 after loop elimination; the corridor below is 18. Start: column 4, row 13; destination: column 18, row 13.</source>
-        <translation>Ohne A-priori-Wissen nimmt die Suche den gewundenen Weg oben herum: 102 Schritte, 76 nach der Schleifenentfernung; unten durch den Gang sind es 18. Start: Spalte 4, Zeile 13; Ziel: Spalte 18, Zeile 13.</translation>
     </message>
     <message>
         <source>Walled-off keep</source>
@@ -243,8 +237,20 @@ Argumente:
         <translation>Geradewegs in die Falle</translation>
     </message>
     <message>
-        <source>With apriori knowledge on, the search heads straight into a closed wedge: 93 cells entered, against 29 with it off. Start: column 2, row 7; destination: column 20, row 7.</source>
-        <translation>Mit eingeschaltetem A-priori-Wissen läuft die Suche geradewegs in einen geschlossenen Keil: 93 betretene Felder, gegenüber 29 ohne. Start: Spalte 2, Zeile 7; Ziel: Spalte 20, Zeile 7.</translation>
+        <source>Apriori knowledge is now off (Program settings): the search climbs all nine teeth and backs out again, 120 cells for a 20-step route. Start: column 1, row 13; destination: column 21, row 13.</source>
+        <translation>A-priori-Wissen ist jetzt ausgeschaltet (Programmeinstellungen): Die Suche steigt in alle neun Zinken hinauf und wieder zurück, 120 Felder für einen Weg von 20 Schritten. Start: Spalte 1, Zeile 13; Ziel: Spalte 21, Zeile 13.</translation>
+    </message>
+    <message>
+        <source>Apriori knowledge and loop elimination are now off: the route meanders for 96 steps. Loop elimination makes it 20, apriori knowledge 16. Start: column 3, row 7; destination: column 19, row 7.</source>
+        <translation>A-priori-Wissen und Schleifenentfernung sind jetzt ausgeschaltet: Der Weg schlängelt sich über 96 Schritte. Die Schleifenentfernung kürzt ihn auf 20, das A-priori-Wissen auf 16. Start: Spalte 3, Zeile 7; Ziel: Spalte 19, Zeile 7.</translation>
+    </message>
+    <message>
+        <source>Apriori knowledge and loop elimination are now off: the search takes the winding way over the top, 102 steps; 76 after loop elimination. The corridor below is 18. Start: column 4, row 13; destination: column 18, row 13.</source>
+        <translation>A-priori-Wissen und Schleifenentfernung sind jetzt ausgeschaltet: Die Suche nimmt den gewundenen Weg oben herum, 102 Schritte; 76 nach der Schleifenentfernung. Unten durch den Gang sind es 18. Start: Spalte 4, Zeile 13; Ziel: Spalte 18, Zeile 13.</translation>
+    </message>
+    <message>
+        <source>Apriori knowledge is now on: the search heads straight into a closed wedge, 93 cells entered, against 29 with it off. Start: column 2, row 7; destination: column 20, row 7.</source>
+        <translation>A-priori-Wissen ist jetzt eingeschaltet: Die Suche läuft geradewegs in einen geschlossenen Keil, 93 betretene Felder, gegenüber 29 ohne. Start: Spalte 2, Zeile 7; Ziel: Spalte 20, Zeile 7.</translation>
     </message>
 </context>
 <context>
@@ -341,24 +347,8 @@ Argumente:
         <translation>Der Suche zusehen</translation>
     </message>
     <message>
-        <source>With Search, Show the search checked, the search is replayed step by step before the runner sets off. Cells on the current route get a blue wash with a dot, dead ends a dark wash with a cross, cells cut by loop elimination an orange wash with a bar; the cell being examined is framed. The status bar tells each step in a sentence.</source>
-        <translation>Ist im Menü Suche „Suche zeigen“ abgehakt, wird die Suche Schritt für Schritt vorgeführt, bevor die Figur losläuft. Felder auf dem aktuellen Weg werden blau getönt und mit einem Punkt markiert, Sackgassen dunkel mit einem Kreuz, von der Schleifenentfernung herausgeschnittene Felder orange mit einem Balken; das gerade untersuchte Feld ist umrahmt. Die Statusleiste beschreibt jeden Schritt in einem Satz.</translation>
-    </message>
-    <message>
-        <source>Pause, Step, Step back and Show the result control the replay; the animation speed sets its pace. After every search the status bar gives the figures: the cells entered, the dead ends, the deepest depth reached and the route&apos;s length.</source>
-        <translation>„Pause“, „Schritt“, „Schritt zurück“ und „Ergebnis zeigen“ steuern die Vorführung; das Animationstempo bestimmt, wie schnell sie abläuft. Nach jeder Suche nennt die Statusleiste die Zahlen: die betretenen Felder, die Sackgassen, die größte erreichte Tiefe und die Länge des Weges.</translation>
-    </message>
-    <message>
-        <source>Show the shortest route draws the shortest route, found breadth-first, as a dashed line. Search again repeats the last search with the settings as they are now. Compare the settings shows the four settings and the shortest route side by side.</source>
-        <translation>„Kürzesten Weg zeigen“ zeichnet den kürzesten Weg, den eine Breitensuche findet, als gestrichelte Linie. „Erneut suchen“ wiederholt die letzte Suche mit den Einstellungen, wie sie jetzt sind. „Einstellungen vergleichen“ stellt die vier Einstellungen und den kürzesten Weg nebeneinander.</translation>
-    </message>
-    <message>
         <source>Editing</source>
         <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Edit, Undo and Redo take back strokes, new, opened and generated mazes and size changes. Generate maze makes a maze from an algorithm and a seed; openings give it loops. File, Open Example offers small mazes that each show one lesson.</source>
-        <translation>„Rückgängig“ und „Wiederherstellen“ im Menü Bearbeiten nehmen Striche, neue, geöffnete und erzeugte Labyrinthe und Größenänderungen zurück und stellen sie wieder her. „Labyrinth erzeugen“ baut ein Labyrinth aus einem Algorithmus und einem Startwert; Durchbrüche sorgen für Schleifen. „Beispiel öffnen“ im Menü Datei bietet kleine Labyrinthe, die jeweils eine Lektion zeigen.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -440,6 +430,42 @@ Argumente:
         <source>Save always writes a .txt name. A maze may hold at most 16,777,216 cells, and files larger than 256 MB are not opened.</source>
         <translation>Beim Speichern endet der Dateiname immer auf .txt. Ein Labyrinth darf höchstens 16.777.216 Felder haben, und Dateien über 256 MB werden nicht geöffnet.</translation>
     </message>
+    <message>
+        <source>With Search, Show the search checked, the search is replayed step by step before the runner sets off. Cells on the current route get a blue wash with a dot, dead ends a dark wash with a cross, cells cut by loop elimination an orange wash with a bar; the cell the step&apos;s sentence is about is framed. The status bar tells each step in a sentence, and its legend names every mark, the red route and the dashed shortest route included.</source>
+        <translation>Ist im Menü Suche „Suche zeigen“ abgehakt, wird die Suche Schritt für Schritt vorgeführt, bevor die Figur losläuft. Felder auf dem aktuellen Weg werden blau getönt und mit einem Punkt markiert, Sackgassen dunkel mit einem Kreuz, von der Schleifenentfernung herausgeschnittene Felder orange mit einem Balken; das Feld, von dem der Satz des Schritts handelt, ist umrahmt. Die Statusleiste beschreibt jeden Schritt in einem Satz, und ihre Legende nennt jede Markierung, auch den roten und den gestrichelten kürzesten Weg.</translation>
+    </message>
+    <message>
+        <source>While the replay is in progress, a bar below the maze holds its controls: Step back, Pause or Continue, Step and Show the result, the same as in the Search menu; a slider that shows the step and jumps to any step when dragged, which pauses the replay; and the pace, from 0.5 to 50 steps a second, starting at 2. The pace stays for later replays. &quot;Paused&quot; shows while the replay is paused. The Animation speed slider paces the runner&apos;s walk only. A replay waits while a dialog of the program is open, and goes on when it closes.</source>
+        <translation>Während der Vorführung hält eine Leiste unter dem Labyrinth ihre Bedienelemente: „Schritt zurück“, „Pause“ oder „Fortsetzen“, „Schritt“ und „Ergebnis zeigen“, wie im Menü Suche; einen Schieberegler, der den Schritt zeigt und beim Ziehen zu jedem Schritt springt, wobei die Vorführung anhält; und das Tempo, von 0,5 bis 50 Schritten pro Sekunde, anfangs 2. Das Tempo bleibt für spätere Vorführungen. „Angehalten“ steht dort, solange die Vorführung angehalten ist. Der Regler Animationstempo bestimmt nur das Tempo der laufenden Figur. Solange ein Dialog des Programms offen ist, wartet die Vorführung; sie läuft weiter, wenn er sich schließt.</translation>
+    </message>
+    <message>
+        <source>After every search the status bar gives the figures: the cells entered, the dead ends, the deepest depth reached and the route&apos;s length. Search, Skip the walk (End) brings the runner to the destination at once.</source>
+        <translation>Nach jeder Suche nennt die Statusleiste die Zahlen: die betretenen Felder, die Sackgassen, die größte erreichte Tiefe und die Länge des Weges. „Lauf überspringen“ im Menü Suche (Ende) bringt die Figur sofort ans Ziel.</translation>
+    </message>
+    <message>
+        <source>Show the shortest route draws the shortest route, found breadth-first, as a dashed line. Search again repeats the last search with the settings as they are now. Compare the settings shows the four settings and the shortest route side by side. Checked after a search, the two Show items act on that search at once.</source>
+        <translation>„Kürzesten Weg zeigen“ zeichnet den kürzesten Weg, den eine Breitensuche findet, als gestrichelte Linie. „Erneut suchen“ wiederholt die letzte Suche mit den Einstellungen, wie sie jetzt sind. „Einstellungen vergleichen“ stellt die vier Einstellungen und den kürzesten Weg nebeneinander. Nach einer Suche abgehakt, wirken die beiden Zeigen-Einträge sofort auf diese Suche.</translation>
+    </message>
+    <message>
+        <source>The classroom view</source>
+        <translation>Die Unterrichtsansicht</translation>
+    </message>
+    <message>
+        <source>View, Classroom view (or wendmark --classroom) is made for teaching in front of a class. Every message appears in a strip above the maze in large type instead of a box, the result in bold, and stays until the next command; the prompts for the start and the destination are instructions there. Each search starts on a freshly drawn maze. Switching it on checks Show the search, Show the shortest route and Fit to Window; the strip offers Skip the walk while the runner walks. Questions that need an answer and the file dialogs stay dialogs.</source>
+        <translation>„Unterrichtsansicht“ im Menü Ansicht (oder wendmark --classroom) ist für den Unterricht vor einer Klasse gedacht. Jede Meldung erscheint in großer Schrift in einem Streifen über dem Labyrinth statt in einem Fenster, das Ergebnis fett, und bleibt bis zum nächsten Befehl; die Aufforderungen, Start und Ziel zu wählen, stehen dort als Anweisungen. Jede Suche beginnt auf einem frisch gezeichneten Labyrinth. Beim Einschalten werden „Suche zeigen“, „Kürzesten Weg zeigen“ und „An Fenster anpassen“ abgehakt; solange die Figur läuft, bietet der Streifen „Lauf überspringen“ an. Fragen, die eine Antwort brauchen, und die Dateidialoge bleiben Dialoge.</translation>
+    </message>
+    <message>
+        <source>Edit, Undo and Redo take back strokes, new, opened and generated mazes and size changes. Generate maze makes a maze from an algorithm and a seed; openings give it loops. File, Open Example offers small mazes that each show one lesson; an example sets the settings its lesson is about, and the lesson stays above the status bar&apos;s sentence until the maze changes.</source>
+        <translation>„Rückgängig“ und „Wiederherstellen“ im Menü Bearbeiten nehmen Striche, neue, geöffnete und erzeugte Labyrinthe und Größenänderungen zurück und stellen sie wieder her. „Labyrinth erzeugen“ baut ein Labyrinth aus einem Algorithmus und einem Startwert; Durchbrüche sorgen für Schleifen. „Beispiel öffnen“ im Menü Datei bietet kleine Labyrinthe, die jeweils eine Lektion zeigen; ein Beispiel stellt die Einstellungen ein, um die es in seiner Lektion geht, und die Lektion bleibt über dem Satz der Statusleiste stehen, bis sich das Labyrinth ändert.</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>While the runner walks: skip the walk</source>
+        <translation>Während die Figur läuft: den Lauf überspringen</translation>
+    </message>
 </context>
 <context>
     <name>MazeDialogs</name>
@@ -512,6 +538,84 @@ Argumente:
     <message>
         <source>Cells that stay keep what they hold; new cells are pathway.</source>
         <translation>Felder, die bleiben, behalten ihren Inhalt; neue Felder sind Boden.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageStrip</name>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayBar</name>
+    <message>
+        <source>%1 steps/s</source>
+        <translation>%1 Schritte/s</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Vorführung</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Shows the step before; the replay pauses</source>
+        <translation>Zeigt den Schritt davor; die Vorführung hält an</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pauses the replay, or lets it go on</source>
+        <translation>Hält die Vorführung an oder setzt sie fort</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Shows the next step; the replay pauses</source>
+        <translation>Zeigt den nächsten Schritt; die Vorführung hält an</translation>
+    </message>
+    <message>
+        <source>Show the result</source>
+        <translation>Ergebnis zeigen</translation>
+    </message>
+    <message>
+        <source>Shows every step at once and ends the replay</source>
+        <translation>Zeigt alle Schritte auf einmal und beendet die Vorführung</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Replay position</source>
+        <translation>Stelle der Vorführung</translation>
+    </message>
+    <message>
+        <source>The step shown; moving it pauses the replay and shows that step</source>
+        <translation>Der gezeigte Schritt; wird er verschoben, hält die Vorführung an und zeigt diesen Schritt</translation>
+    </message>
+    <message>
+        <source>Replay pace</source>
+        <translation>Tempo der Vorführung</translation>
+    </message>
+    <message>
+        <source>How many steps a second the replay shows</source>
+        <translation>Wie viele Schritte die Vorführung pro Sekunde zeigt</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -689,6 +793,18 @@ Argumente:
     <message>
         <source>cut</source>
         <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>route found</source>
+        <translation>gefundener Weg</translation>
+    </message>
+    <message>
+        <source>shortest route</source>
+        <translation>kürzester Weg</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1163,22 @@ Argumente:
     <message>
         <source>%1 %2-bit</source>
         <translation>%1 %2-Bit</translation>
+    </message>
+    <message>
+        <source>S&amp;kip the walk</source>
+        <translation>Lauf ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <source>Skip the walk</source>
+        <translation>Lauf überspringen</translation>
+    </message>
+    <message>
+        <source>Brings the runner to the destination at once</source>
+        <translation>Bringt die Figur sofort ans Ziel</translation>
+    </message>
+    <message>
+        <source>C&amp;lassroom view</source>
+        <translation>&amp;Unterrichtsansicht</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@ Shows how a depth-first search finds its way through a maze.
 Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+  --classroom    Start with the classroom view on.
 
 Arguments:
   maze-file      A maze text file to open at start, as File, Open does.
@@ -108,6 +109,10 @@ Arguments:
         <source>For each setting of the search, and for the shortest route: the cells entered, the dead ends, the deepest step and the route&apos;s length in steps.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Copied to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -193,10 +198,6 @@ Arguments:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With apriori knowledge off (Program settings), the search climbs all nine teeth and backs out again: 120 cells for a 20-step route. Start: column 1, row 13; destination: column 21, row 13.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Spiral</source>
         <translation type="unfinished"></translation>
     </message>
@@ -209,15 +210,7 @@ Arguments:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Without apriori knowledge the route meanders for 96 steps; loop elimination makes it 20, apriori knowledge 16. Start: column 3, row 7; destination: column 19, row 7.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The long way round</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Without apriori knowledge the search takes the winding way over the top: 102 steps, 76 after loop elimination; the corridor below is 18. Start: column 4, row 13; destination: column 18, row 13.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -233,7 +226,19 @@ Arguments:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With apriori knowledge on, the search heads straight into a closed wedge: 93 cells entered, against 29 with it off. Start: column 2, row 7; destination: column 20, row 7.</source>
+        <source>Apriori knowledge is now off (Program settings): the search climbs all nine teeth and backs out again, 120 cells for a 20-step route. Start: column 1, row 13; destination: column 21, row 13.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apriori knowledge and loop elimination are now off: the route meanders for 96 steps. Loop elimination makes it 20, apriori knowledge 16. Start: column 3, row 7; destination: column 19, row 7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apriori knowledge and loop elimination are now off: the search takes the winding way over the top, 102 steps; 76 after loop elimination. The corridor below is 18. Start: column 4, row 13; destination: column 18, row 13.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apriori knowledge is now on: the search heads straight into a closed wedge, 93 cells entered, against 29 with it off. Start: column 2, row 7; destination: column 20, row 7.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -331,23 +336,7 @@ Arguments:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>With Search, Show the search checked, the search is replayed step by step before the runner sets off. Cells on the current route get a blue wash with a dot, dead ends a dark wash with a cross, cells cut by loop elimination an orange wash with a bar; the cell being examined is framed. The status bar tells each step in a sentence.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pause, Step, Step back and Show the result control the replay; the animation speed sets its pace. After every search the status bar gives the figures: the cells entered, the dead ends, the deepest depth reached and the route&apos;s length.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show the shortest route draws the shortest route, found breadth-first, as a dashed line. Search again repeats the last search with the settings as they are now. Compare the settings shows the four settings and the shortest route side by side.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit, Undo and Redo take back strokes, new, opened and generated mazes and size changes. Generate maze makes a maze from an algorithm and a seed; openings give it loops. File, Open Example offers small mazes that each show one lesson.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -430,6 +419,42 @@ Arguments:
         <source>Save always writes a .txt name. A maze may hold at most 16,777,216 cells, and files larger than 256 MB are not opened.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>With Search, Show the search checked, the search is replayed step by step before the runner sets off. Cells on the current route get a blue wash with a dot, dead ends a dark wash with a cross, cells cut by loop elimination an orange wash with a bar; the cell the step&apos;s sentence is about is framed. The status bar tells each step in a sentence, and its legend names every mark, the red route and the dashed shortest route included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While the replay is in progress, a bar below the maze holds its controls: Step back, Pause or Continue, Step and Show the result, the same as in the Search menu; a slider that shows the step and jumps to any step when dragged, which pauses the replay; and the pace, from 0.5 to 50 steps a second, starting at 2. The pace stays for later replays. &quot;Paused&quot; shows while the replay is paused. The Animation speed slider paces the runner&apos;s walk only. A replay waits while a dialog of the program is open, and goes on when it closes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After every search the status bar gives the figures: the cells entered, the dead ends, the deepest depth reached and the route&apos;s length. Search, Skip the walk (End) brings the runner to the destination at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the shortest route draws the shortest route, found breadth-first, as a dashed line. Search again repeats the last search with the settings as they are now. Compare the settings shows the four settings and the shortest route side by side. Checked after a search, the two Show items act on that search at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The classroom view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View, Classroom view (or wendmark --classroom) is made for teaching in front of a class. Every message appears in a strip above the maze in large type instead of a box, the result in bold, and stays until the next command; the prompts for the start and the destination are instructions there. Each search starts on a freshly drawn maze. Switching it on checks Show the search, Show the shortest route and Fit to Window; the strip offers Skip the walk while the runner walks. Questions that need an answer and the file dialogs stay dialogs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit, Undo and Redo take back strokes, new, opened and generated mazes and size changes. Generate maze makes a maze from an algorithm and a seed; openings give it loops. File, Open Example offers small mazes that each show one lesson; an example sets the settings its lesson is about, and the lesson stays above the status bar&apos;s sentence until the maze changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While the runner walks: skip the walk</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MazeDialogs</name>
@@ -501,6 +526,84 @@ Arguments:
     </message>
     <message>
         <source>Cells that stay keep what they hold; new cells are pathway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageStrip</name>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReplayBar</name>
+    <message>
+        <source>%1 steps/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the step before; the replay pauses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses the replay, or lets it go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the next step; the replay pauses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows every step at once and ends the replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step shown; moving it pauses the replay and shows that step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many steps a second the replay shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -678,6 +781,18 @@ Arguments:
     </message>
     <message>
         <source>cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>route found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shortest route</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1036,6 +1151,22 @@ Arguments:
     </message>
     <message>
         <source>%1 %2-bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;kip the walk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip the walk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brings the runner to the destination at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lassroom view</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8,6 +8,7 @@
 #include "Translations.h"
 #include "WindowSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -219,6 +220,65 @@ private slots:
             QCOMPARE(w.SearchStatus->Sentence(), MazeExamples().at(i).lesson);
             QVERIFY(w.Maze.MazeSizeX <= 21 && w.Maze.MazeSizeY <= 14);
         }
+    }
+
+    // An example sets the settings its lesson is about, as a click on their boxes would, and
+    // leaves the others; its lesson stays through a search, above the search's own sentences.
+    void examplesSetTheirSettings_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("aprioriBefore");
+        QTest::addColumn<bool>("eliminateBefore");
+        QTest::addColumn<bool>("apriori");
+        QTest::addColumn<bool>("eliminate");
+        QTest::addColumn<QPoint>("start");
+        QTest::addColumn<QPoint>("goal");
+        QTest::newRow("the comb: apriori off") << "Comb of dead ends" << true << true << false << true << QPoint(0, 12)
+                                               << QPoint(20, 12);
+        QTest::newRow("the trap: apriori on") << "Straight into a trap" << false << false << true << false
+                                              << QPoint(1, 6) << QPoint(19, 6);
+        QTest::newRow("the rooms: both off") << "Two rooms, one door" << true << true << false << false
+                                             << QPoint(2, 6) << QPoint(18, 6);
+        QTest::newRow("the spiral: neither") << "Spiral" << false << true << false << true << QPoint(1, 1)
+                                             << QPoint(5, 8);
+    }
+
+    void examplesSetTheirSettings()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, aprioriBefore);
+        QFETCH(bool, eliminateBefore);
+        QFETCH(QPoint, start);
+        QFETCH(QPoint, goal);
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        w.AprioriCheckBox->setChecked(aprioriBefore);
+        w.EliminatePathLoopsCheckBox->setChecked(eliminateBefore);
+        int index = 0;
+        while (MazeExamples().at(index).title != title)
+            ++index;
+        const QString lesson = MazeExamples().at(index).lesson;
+
+        w.MenuOpenExample->actions().at(index)->trigger();
+
+        QTEST(w.AprioriCheckBox->isChecked(), "apriori");
+        QTEST(w.Search.UseApriori, "apriori");
+        QTEST(w.EliminatePathLoopsCheckBox->isChecked(), "eliminate");
+        QTEST(w.Search.EliminateLoops, "eliminate");
+        QCOMPARE(w.SearchStatus->Lesson(), lesson);
+        QVERIFY(!w.SearchStatus->LessonLineShown()); // it is the sentence for now
+
+        shown.Click(start);
+        shown.Click(goal);
+        QCOMPARE(w.ClickMode(), ModeRunning);
+        QCOMPARE(w.SearchStatus->Lesson(), lesson);
+        QVERIFY(w.SearchStatus->LessonLineShown());
+        QVERIFY(w.SearchStatus->Sentence() != lesson);
+
+        w.MenuMapEditor->trigger();
+        shown.Click({0, 0});
+        QVERIFY(w.SearchStatus->Lesson().isEmpty());
+        QVERIFY(!w.SearchStatus->LessonLineShown());
     }
 
     void aChoiceOutsideTheSearchedAreaIsExplained()

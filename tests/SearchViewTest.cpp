@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ComparisonWindow.h"
+#include "ReplayBar.h"
 #include "SearchNarration.h"
 #include "StatusLine.h"
 #include "Translations.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QSlider>
+#include <QToolButton>
 
 namespace {
 
@@ -468,6 +470,141 @@ private slots:
         QCOMPARE(HeardName(w), StepSentence(w.Playback, paused - 1));
         w.MenuShowResult->trigger();
         QCOMPARE(HeardName(w), QString("Entered 5, dead ends 0, deepest 4, route 4."));
+    }
+
+    // After a search, the shortest route comes and goes on the picture as it is.
+    void theShortestRouteToggleActsOnTheLastSearch()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load({".....", ".###.", "....."});
+        w.AprioriCheckBox->setChecked(false);
+        w.EliminatePathLoopsCheckBox->setChecked(false);
+        w.AnimationSpeedTrackBar->setValue(99);
+        shown.Run({0, 2}, {4, 2});
+        QTRY_VERIFY_WITH_TIMEOUT(w.Picture.PathDrawn, 5000);
+        const QImage redOnly = w.Picture.MazeBitmap;
+        const QPoint dashed(2 * 30 + 10, 2 * 30 + 15); // on the bottom row, off the red route
+        QCOMPARE(redOnly.pixel(dashed), w.Picture.PathwayTextureBitmap.pixel(10, 15));
+
+        w.MenuShowShortest->setChecked(true);
+        QVERIFY(w.Picture.MazeBitmap != redOnly);
+        QCOMPARE(w.Picture.MazeBitmap.pixel(2 * 30 + 15, 15), qRgb(255, 0, 0)); // the red route stays
+        QCOMPARE(StatusSentence(w), QString("Entered 9, dead ends 0, deepest 8, route 8, shortest 4."));
+        QCOMPARE(WidgetPicture(w.MazeMapImage).copy(0, 60, 150, 30),
+                 Rgb32(w.Picture.Displayed().copy(0, 60, 150, 30)));
+
+        w.MenuShowShortest->setChecked(false);
+        QCOMPARE(w.Picture.MazeBitmap, redOnly);
+        QCOMPARE(StatusSentence(w), QString("Entered 9, dead ends 0, deepest 8, route 8."));
+    }
+
+    // Checked while the runner walks, Show the search replays that same search from its start.
+    void theSearchToggleReplaysTheLastSearch()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(DeadEndMaze);
+        shown.Run({0, 0}, {2, 2});
+        QVERIFY(w.Walk->Walking());
+        const QString route = shown.Route();
+
+        w.MenuShowSearch->trigger();
+
+        QVERIFY(w.Playback.InProgress());
+        QCOMPARE(w.Playback.Shown(), std::size_t(0));
+        QVERIFY(!w.Walk->Walking());
+        QCOMPARE(shown.Route(), route);
+        QCOMPARE(QPoint(w.Runner.RunnerX, w.Runner.RunnerY), QPoint(0, 0));
+        QVERIFY(w.ReplayControls->isVisible());
+
+        // Before any search, or once the maze is edited, it waits for the next search.
+        w.MenuShowSearch->trigger();
+        QVERIFY(!w.Playback.InProgress());
+        w.MenuMapEditor->trigger();
+        shown.Click({1, 0});
+        w.MenuShowSearch->trigger();
+        QVERIFY(!w.Playback.InProgress());
+    }
+
+    // The bar shows while a replay is in progress and works it; the view gives up the room.
+    void theReplayBarWorksTheReplay()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        const QSize window = w.size();
+        const int viewHeight = w.MazeMapImage->height();
+        QVERIFY(!w.ReplayControls->isVisible());
+        StartPausedReplay(shown, DeadEndMaze, {0, 0}, {2, 2});
+        ReplayBar &bar = *w.ReplayControls;
+        QTRY_VERIFY(bar.isVisible());
+        QCOMPARE(w.size(), window);
+        QCOMPARE(w.MazeMapImage->height() + bar.height(), viewHeight);
+        QVERIFY(bar.PausedLabel->isVisible());
+        QCOMPARE(bar.PauseButton->text(), QString("Continue"));
+
+        bar.StepButton->click();
+        bar.StepButton->click();
+        QCOMPARE(w.Playback.Shown(), std::size_t(2));
+        QCOMPARE(bar.PositionLabel->text(), QString("Step 2 of %1").arg(w.Playback.StepCount()));
+        bar.PositionSlider->setValue(7);
+        QCOMPARE(w.Playback.Shown(), std::size_t(7));
+        QCOMPARE(StatusSentence(w), StepSentence(w.Playback, 6));
+        bar.StepBackButton->click();
+        QCOMPARE(bar.PositionSlider->value(), 6);
+
+        QCOMPARE(bar.PaceLabel->text(), QString("2 steps/s"));
+        bar.PaceSlider->setFocus();
+        QTest::keyClick(bar.PaceSlider, Qt::Key_Right);
+        QCOMPARE(w.Replay->Pace(), 5.0);
+        QCOMPARE(bar.PaceLabel->text(), QString("5 steps/s"));
+        QCOMPARE(w.Playback.Shown(), std::size_t(6)); // the arrow went to the pace, not the replay
+
+        bar.PauseButton->click();
+        QVERIFY(!bar.PausedLabel->isVisible());
+        QCOMPARE(bar.PauseButton->text(), QString("Pause"));
+        bar.ShowResultButton->click();
+        QVERIFY(!w.Playback.InProgress());
+        QVERIFY(!bar.isVisible());
+        QCOMPARE(w.size(), window);
+
+        // The pace stays for the next replay.
+        w.MenuSearchAgain->trigger();
+        QCOMPARE(w.Replay->Pace(), 5.0);
+    }
+
+    void theReplayBarNamesItsControls()
+    {
+        ShownWindow shown;
+        const ReplayBar &bar = *shown.window.ReplayControls;
+        const QList<QWidget *> controls = {bar.StepBackButton, bar.PauseButton,    bar.StepButton,
+                                           bar.ShowResultButton, bar.PositionSlider, bar.PaceSlider};
+        QStringList names;
+        for (QWidget *control : controls) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            names << accessible->text(QAccessible::Name);
+            QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), qPrintable(names.last()));
+            QVERIFY(control->focusPolicy() & Qt::TabFocus);
+        }
+        QCOMPARE(names, (QStringList{"Step back", "Pause", "Step", "Show the result", "Replay position",
+                                     "Replay pace"}));
+    }
+
+    // Skip the walk brings the runner to the destination; End does it on the maze page.
+    void skipTheWalk()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        QVERIFY(!w.MenuSkipWalk->isEnabled());
+        shown.Load(OpenMaze);
+        shown.Run({0, 0}, {2, 2});
+        QVERIFY(w.MenuSkipWalk->isEnabled());
+        QTest::keyClick(w.MazeMapImage, Qt::Key_End);
+        QCOMPARE(w.Runner.Arrived, 1);
+        QCOMPARE(QPoint(w.Runner.RunnerX, w.Runner.RunnerY), QPoint(60, 60));
+        QVERIFY(w.Picture.PathDrawn);
+        QVERIFY(w.AnimationTimer->isActive()); // it spins on the destination
+        QVERIFY(!w.MenuSkipWalk->isEnabled());
     }
 };
 
