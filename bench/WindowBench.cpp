@@ -3,6 +3,7 @@
 
 #include "BenchSupport.h"
 #include "MazeMapView.h"
+#include "ReplayBar.h"
 #include "Wendmark_main_unit.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstring>
+#include <ctime>
 #include <memory>
 
 #if defined(Q_OS_UNIX)
@@ -30,6 +34,20 @@ protected:
     {
         if (event->type() == QEvent::Paint && watched->objectName() == "MazeMapImage")
             painted = true;
+        return false;
+    }
+};
+
+// Counts the paints of the maze picture.
+class PaintCount : public QObject {
+public:
+    long count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->objectName() == "MazeMapImage")
+            ++count;
         return false;
     }
 };
@@ -194,6 +212,95 @@ void StepBackAndJump(benchmark::State &state)
     state.counters["slowest_jump_to_end_ms"] = slowestJump;
 }
 BENCHMARK(StepBackAndJump)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// CPU time of this process, in nanoseconds: a repaint's work, not the wait for it.
+double CpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+double Median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// A replay tick through the controller, its repaint included, and a bare copy of the picture,
+// taken in turn sample by sample, so that both meet the same machine.
+void ReplayControllerTickAgainstCopy(benchmark::State &state)
+{
+    SilentMessages messages;
+    auto window = ShownWindow(messages);
+    StartLongestReplay(*window);
+    static std::vector<char> from(MapWidthPx * MapHeightPx * 4, 1);
+    static std::vector<char> to(MapWidthPx * MapHeightPx * 4, 0);
+    std::vector<double> ticks;
+    std::vector<double> copies;
+    PaintCount paints;
+    qApp->installEventFilter(&paints);
+    for (auto _ : state) {
+        for (int sample = 0; sample < 3000; ++sample) {
+            if (window->Replay->Position() + 1 >= window->Replay->StepCount()) {
+                window->Replay->Seek(1);
+                window->Replay->Continue();
+                QCoreApplication::processEvents();
+            }
+            auto begin = std::chrono::steady_clock::now();
+            window->Replay->Tick();
+            // The repaint the tick asked for, without a look at the window system's queue.
+            QCoreApplication::sendPostedEvents();
+            auto end = std::chrono::steady_clock::now();
+            ticks.push_back(std::chrono::duration<double, std::nano>(end - begin).count());
+            begin = std::chrono::steady_clock::now();
+            std::memcpy(to.data(), from.data(), from.size());
+            benchmark::ClobberMemory();
+            end = std::chrono::steady_clock::now();
+            copies.push_back(std::chrono::duration<double, std::nano>(end - begin).count());
+        }
+    }
+    const double tick = Median(ticks);
+    const double copy = Median(copies);
+    state.counters["tick_median_ns"] = tick;
+    state.counters["memcpy_median_ns"] = copy;
+    state.counters["tick_per_memcpy"] = tick / copy;
+    qApp->removeEventFilter(&paints);
+    state.counters["picture_paints_per_tick"] = static_cast<double>(paints.count) / static_cast<double>(ticks.size());
+}
+BENCHMARK(ReplayControllerTickAgainstCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The position slider of the replay bar moved to each step of the longest record, from its
+// start and from its end, each with its repaint: CPU time, the slowest and the median.
+void ReplaySliderJump(benchmark::State &state)
+{
+    SilentMessages messages;
+    auto window = ShownWindow(messages);
+    StartLongestReplay(*window);
+    window->Replay->Pause();
+    QSlider *slider = window->ReplayControls->PositionSlider;
+    const int steps = slider->maximum();
+    std::vector<double> jumps;
+    for (auto _ : state) {
+        for (int k = 0; k <= steps; ++k) {
+            for (const int from : {0, steps}) {
+                slider->setValue(from);
+                QCoreApplication::processEvents();
+                const double begin = CpuNanoseconds();
+                slider->setValue(k);
+                // Every repaint it asked for: the picture, the bar and the status sentence.
+                QCoreApplication::processEvents();
+                jumps.push_back((CpuNanoseconds() - begin) / 1e6);
+            }
+        }
+    }
+    state.counters["steps"] = steps;
+    state.counters["slowest_jump_cpu_ms"] = *std::max_element(jumps.begin(), jumps.end());
+    std::sort(jumps.begin(), jumps.end());
+    state.counters["p99_jump_cpu_ms"] = jumps[jumps.size() * 99 / 100];
+    state.counters["median_jump_cpu_ms"] = Median(jumps);
+}
+BENCHMARK(ReplaySliderJump)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int TicksInOneSecond(QTimer &timer)
 {

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QSlider>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -48,9 +49,17 @@ ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
     setAccessibleName(tr("Replay"));
     // The page decides the width; the position slider gives way first.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 2, 4, 2);
+    // The buttons, the pace and the sign in the first row; the position has the second to
+    // itself, so that dragging it can pick out single steps.
+    auto *rows = new QVBoxLayout(this);
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setSpacing(0);
+    auto *layout = new QHBoxLayout;
     layout->setSpacing(4);
+    auto *positionRow = new QHBoxLayout;
+    positionRow->setSpacing(4);
+    rows->addLayout(layout);
+    rows->addLayout(positionRow);
 
     const auto button = [this, layout](QToolButton *&to, const char *name, const QString &caption,
                                        const QString &description) {
@@ -78,11 +87,12 @@ ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
     PositionSlider->setAccessibleName(tr("Replay position"));
     PositionSlider->setAccessibleDescription(tr("The step shown; moving it pauses the replay and shows that step"));
     PositionSlider->setMinimumWidth(40);
-    layout->addWidget(PositionSlider, 1);
+    positionRow->addWidget(PositionSlider, 1);
     PositionLabel = new QLabel(this);
     PositionLabel->setObjectName("ReplayPositionLabel");
-    layout->addWidget(PositionLabel);
+    positionRow->addWidget(PositionLabel);
     connect(PositionSlider, &QSlider::valueChanged, this, &ReplayBar::PositionMoved);
+    layout->addStretch(1);
 
     PaceSlider = new QSlider(Qt::Horizontal, this);
     PaceSlider->setObjectName("ReplayPace");
@@ -108,7 +118,9 @@ ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
     QSizePolicy keep = PausedLabel->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     PausedLabel->setSizePolicy(keep);
-    layout->addWidget(PausedLabel);
+    layout->insertWidget(4, PausedLabel);
+    followSoon_.setSingleShot(true);
+    connect(&followSoon_, &QTimer::timeout, this, &ReplayBar::FollowPosition);
     hide();
 }
 
@@ -116,7 +128,12 @@ void ReplayBar::Attach(ReplayController *controller)
 {
     controller_ = controller;
     connect(controller, &ReplayController::StateChanged, this, &ReplayBar::FollowState);
-    connect(controller, &ReplayController::StepsShown, this, &ReplayBar::FollowPosition);
+    connect(controller, &ReplayController::StepsShown, this, [this](bool, bool byHand) {
+        if (byHand)
+            FollowPosition();
+        else
+            FollowPositionSoon();
+    });
     FollowState();
 }
 
@@ -132,8 +149,23 @@ void ReplayBar::FollowState()
     setVisible(controller_->InProgress());
 }
 
+// A running replay at its fastest takes a step every few milliseconds; laying out and
+// painting the bar costs more than a step, and the eye follows no faster than this.
+void ReplayBar::FollowPositionSoon()
+{
+    constexpr int PeriodMs = 40;
+    if (sinceFollowed_.isValid() && sinceFollowed_.elapsed() < PeriodMs) {
+        if (!followSoon_.isActive())
+            followSoon_.start(PeriodMs - static_cast<int>(sinceFollowed_.elapsed()));
+        return;
+    }
+    FollowPosition();
+}
+
 void ReplayBar::FollowPosition()
 {
+    followSoon_.stop();
+    sinceFollowed_.start();
     const auto steps = static_cast<int>(controller_->StepCount());
     const auto shown = static_cast<int>(controller_->Position());
     const QSignalBlocker quiet(PositionSlider);

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -36,10 +38,13 @@ public:
 private:
     void FollowState();
     void FollowPosition();
+    void FollowPositionSoon();
     void PositionMoved(int position);
     void PaceMoved(int stop);
 
     QPointer<ReplayController> controller_;
+    QElapsedTimer sinceFollowed_;
+    QTimer followSoon_;
 };
 
 // "2 steps/s", in the user's language.

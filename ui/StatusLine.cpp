@@ -157,7 +157,12 @@ void StatusLine::Show(const QString &sentence, bool announce)
 
 void StatusLine::ShowSoon(const QString &sentence)
 {
-    pending_ = sentence;
+    ShowSoon([sentence] { return sentence; });
+}
+
+void StatusLine::ShowSoon(std::function<QString()> sentence)
+{
+    pending_ = std::move(sentence);
     if (sinceShown_.elapsed() >= SentencePeriodMs)
         ShowPending();
     else if (!showPending_.isActive())
@@ -166,12 +171,12 @@ void StatusLine::ShowSoon(const QString &sentence)
 
 void StatusLine::ShowPending()
 {
-    Show(pending_, false);
+    Show(pending_(), false);
 }
 
 QString StatusLine::Sentence() const
 {
-    return showPending_.isActive() ? pending_ : sentence_->text();
+    return showPending_.isActive() ? pending_() : sentence_->text();
 }
 
 void StatusLine::ShowLegend(bool shown, const QImage &pathwayTile)

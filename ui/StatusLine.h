@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 
 // The status bar's content: one sentence, and while the maze shows a search's marks, a small
@@ -25,6 +27,8 @@ public:
     // Shows the sentence unannounced, but no oftener than the eye can follow: a replay at
     // its fastest changes it every millisecond, and laying out text costs more than a step.
     void ShowSoon(const QString &sentence);
+    // The same for a sentence that is worked out only when it is shown.
+    void ShowSoon(std::function<QString()> sentence);
     QString Sentence() const;
     // An example's lesson: shown as the sentence, and once another sentence replaces it, on a
     // line of its own above that one, until it is cleared. Empty clears it.
@@ -43,7 +47,7 @@ private:
     QLabel *lessonLine_;
     QString lesson_;
     QLabel *sentence_;
-    QString pending_;
+    std::function<QString()> pending_;
     QElapsedTimer sinceShown_;
     QTimer showPending_;
     QWidget *legend_;

@@ -251,11 +251,13 @@ void TWendmarkMainForm::ReplayStepsShown(bool spritesWiped, bool announce)
         DrawStandingSprites(Runner, Picture, Strips);
     }
     RefreshMazeMapImage();
-    const QString sentence = Playback.Shown() == 0 ? tr("Showing the search: %n step(s).", nullptr,
-                                                         int(Playback.StepCount()))
-                                                   : StepSentence(Playback, Playback.Shown() - 1);
+    // Worked out only when shown: a running replay changes it faster than the eye follows.
+    const auto sentence = [this] {
+        return Playback.Shown() == 0 ? tr("Showing the search: %n step(s).", nullptr, int(Playback.StepCount()))
+                                     : StepSentence(Playback, Playback.Shown() - 1);
+    };
     if (announce)
-        SearchStatus->Show(sentence, true);
+        SearchStatus->Show(sentence(), true);
     else
         SearchStatus->ShowSoon(sentence);
 }

@@ -229,7 +229,11 @@ void TWendmarkMainForm::SetMapCursor(Qt::CursorShape shape)
 
 void TWendmarkMainForm::RefreshMazeMapImage()
 {
-    MazeMapImage->update(Picture.TakeChangedRegion());
+    // A jump across a replay changes cells all over the picture; each rectangle painted on
+    // its own costs more than the pixels between them.
+    constexpr int ManyRects = 16;
+    const QRegion changed = Picture.TakeChangedRegion();
+    MazeMapImage->update(changed.rectCount() > ManyRects ? QRegion(changed.boundingRect()) : changed);
 }
 
 // ---- Menu commands -------------------------------------------------------------------
