@@ -273,8 +273,12 @@ private slots:
         QClipboard *clipboard = QGuiApplication::clipboard();
 
         clipboard->setText("before");
+        auto *copied = w.findChild<QLabel *>("ComparisonCopied");
+        QVERIFY(!copied->isVisible());
         QTest::mouseClick(w.findChild<QPushButton *>("ComparisonCopy"), Qt::LeftButton);
         QCOMPARE(clipboard->text(), text);
+        QVERIFY(copied->isVisible());
+        QCOMPARE(copied->text(), QString("Copied to the clipboard."));
 
         clipboard->setText("before");
         w.activateWindow();

@@ -340,6 +340,22 @@ private slots:
         QCOMPARE(RowsOfMaze(w.Maze), (QStringList{"#..", "..."}));
     }
 
+    // A press on the picture hides the cursor; the next arrow shows it where it was.
+    void theMouseHidesTheCursor()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        QWidget *view = w.MazeMapImage;
+        view->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(view, Qt::Key_Right);
+        QVERIFY(w.MazeMapImage->CursorShown());
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(5 * CellSize + 5, 5 * CellSize + 5));
+        QVERIFY(!w.MazeMapImage->CursorShown());
+        QTest::keyClick(view, Qt::Key_Down);
+        QVERIFY(w.MazeMapImage->CursorShown());
+        QCOMPARE(w.MazeMapImage->Cursor(), (CellXY{1, 0}));
+    }
+
     // Tab, the arrows and Space or Enter: the whole cycle without a mouse.
     void theKeyboardAlone()
     {

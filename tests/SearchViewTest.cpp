@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QSet>
 #include <QSlider>
@@ -588,6 +589,33 @@ private slots:
         }
         QCOMPARE(names, (QStringList{"Step back", "Pause", "Step", "Show the result", "Replay position",
                                      "Replay pace"}));
+    }
+
+    // Under File, Save's dialog the replay waits, its messages with it; it goes on after.
+    void aDialogHoldsTheReplay()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(DeadEndMaze);
+        w.Replay->SetPace(50);
+        w.MenuShowSearch->setChecked(true);
+        shown.Run({0, 0}, {2, 2});
+        const QStringList held = shown.Messages();
+        std::size_t atOpen = 0;
+        std::size_t atClose = 0;
+        auto seen = WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+            atOpen = w.Playback.Shown();
+            QTest::qWait(300);
+            atClose = w.Playback.Shown();
+            dialog->reject();
+        });
+        w.MenuSave->trigger();
+        QVERIFY(*seen);
+        QCOMPARE(atClose, atOpen);
+        QVERIFY(w.Playback.InProgress());
+        QCOMPARE(shown.Messages(), held);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Playback.InProgress(), 5000);
+        QCOMPARE(shown.Messages().last(), QString("The path length to the destination = 4"));
     }
 
     // Skip the walk brings the runner to the destination; End does it on the maze page.
