@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,6 +66,10 @@ StatusLine::StatusLine(QWidget *parent) : QWidget(parent)
     lessonLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lessonLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lessonLine_->setAccessibleName(tr("Lesson"));
+    // Set apart from the sentences below it, which come and go.
+    QFont italic = lessonLine_->font();
+    italic.setItalic(true);
+    lessonLine_->setFont(italic);
     lessonLine_->hide();
     lines->addWidget(lessonLine_);
     auto *layout = new QHBoxLayout;
@@ -112,10 +117,11 @@ StatusLine::StatusLine(QWidget *parent) : QWidget(parent)
 
 void StatusLine::FitHeight()
 {
-    // Three lines for the sentence, and two for a lesson above it.
-    const int lines = lessonLine_->isHidden() ? 3 : 5;
-    setFixedHeight(fontMetrics().lineSpacing() * lines + 6);
-    lessonLine_->setFixedHeight(fontMetrics().lineSpacing() * 2);
+    // Three lines for the sentence, and above it as many as the lesson takes.
+    const int margins = 8;
+    const int lesson = lessonLine_->isHidden() ? 0 : lessonLine_->heightForWidth(width() - margins);
+    lessonLine_->setFixedHeight(std::max(lesson, 0));
+    setFixedHeight(fontMetrics().lineSpacing() * 3 + 6 + std::max(lesson, 0));
 }
 
 void StatusLine::changeEvent(QEvent *event)
@@ -123,6 +129,13 @@ void StatusLine::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         FitHeight();
     QWidget::changeEvent(event);
+}
+
+void StatusLine::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (event->oldSize().width() != event->size().width() && !lessonLine_->isHidden())
+        FitHeight();
 }
 
 void StatusLine::ShowLesson(const QString &lesson)

@@ -43,6 +43,7 @@ private:
     void ShowPending();
     void FitHeight();
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
     QLabel *lessonLine_;
     QString lesson_;
