@@ -117,11 +117,11 @@ StatusLine::StatusLine(QWidget *parent) : QWidget(parent)
 
 void StatusLine::FitHeight()
 {
-    // Three lines for the sentence, and above it as many as the lesson takes.
+    // The sentence's lines, and above it as many as the lesson takes.
     const int margins = 8;
     const int lesson = lessonLine_->isHidden() ? 0 : lessonLine_->heightForWidth(width() - margins);
     lessonLine_->setFixedHeight(std::max(lesson, 0));
-    setFixedHeight(fontMetrics().lineSpacing() * 3 + 6 + std::max(lesson, 0));
+    setFixedHeight(fontMetrics().lineSpacing() * sentenceLines_ + 6 + std::max(lesson, 0));
 }
 
 void StatusLine::changeEvent(QEvent *event)
@@ -147,6 +147,12 @@ void StatusLine::ShowLesson(const QString &lesson)
     FitHeight();
     if (!lesson.isEmpty())
         Show(lesson, true);
+}
+
+void StatusLine::SetSentenceLines(int lines)
+{
+    sentenceLines_ = lines;
+    FitHeight();
 }
 
 bool StatusLine::LessonLineShown() const

@@ -35,6 +35,9 @@ public:
     void ShowLesson(const QString &lesson);
     QString Lesson() const { return lesson_; }
     bool LessonLineShown() const;
+    // Room for this many lines of the sentence always, so that it never makes the window
+    // jump; 3 unless set.
+    void SetSentenceLines(int lines);
     // The legend is drawn on the pathway tile in use, as the marks are.
     void ShowLegend(bool shown, const QImage &pathwayTile = {});
     bool LegendShown() const;
@@ -46,6 +49,7 @@ private:
     void resizeEvent(QResizeEvent *event) override;
 
     QLabel *lessonLine_;
+    int sentenceLines_ = 3;
     QString lesson_;
     QLabel *sentence_;
     std::function<QString()> pending_;

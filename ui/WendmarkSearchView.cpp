@@ -229,6 +229,8 @@ void TWendmarkMainForm::CreateClassroomView()
 void TWendmarkMainForm::MenuClassroomViewClick(bool checked)
 {
     Classroom->SetOn(checked);
+    // In the larger type the sentence beside the legend takes a line more.
+    SearchStatus->SetSentenceLines(checked ? 4 : 3);
     Strip->SetButtonShown(StripSkipWalkButton, checked && Walk->Walking());
     if (!checked)
         return;
