@@ -55,16 +55,19 @@ void ClassroomView::ShowMessage(const UserMessage &message)
 void ClassroomView::RequestTerminate()
 {
     // As the boxes do: queued, so the event being handled finishes first.
-    if (QWidget *window = strip_ ? strip_->window() : nullptr)
+    if (QWidget *window = strip_.isNull() ? nullptr : strip_->window())
         QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
 }
 
 // A menu command, a click on the maze or a key on the window.
 bool ClassroomView::StartsACommand(QObject *watched, const QEvent *event) const
 {
-    if (QApplication::activeModalWidget() || !strip_)
+    const QEvent::Type type = event->type();
+    // The type first: while the window is taken down, the strip may be half destroyed.
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::KeyPress)
+        || strip_.isNull() || QApplication::activeModalWidget())
         return false;
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         return watched == map_;
     case QEvent::MouseButtonRelease:

@@ -175,7 +175,8 @@ bool ReplayController::eventFilter(QObject *watched, QEvent *event)
             UpdateTimer();
         }
     }
-    if (InProgress() && HandleKey(PlainKeyOnPage(event, page_)))
+    // Keys only: while the window is taken down, the page may be half destroyed.
+    if (type == QEvent::KeyPress && InProgress() && HandleKey(PlainKeyOnPage(event, page_)))
         return true;
     return QObject::eventFilter(watched, event);
 }

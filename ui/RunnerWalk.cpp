@@ -55,7 +55,8 @@ void RunnerWalk::SetWalking(bool walking)
 
 bool RunnerWalk::eventFilter(QObject *watched, QEvent *event)
 {
-    if (walking_ && PlainKeyOnPage(event, page_) == Qt::Key_End) {
+    // Keys only: while the window is taken down, the page may be half destroyed.
+    if (event->type() == QEvent::KeyPress && walking_ && PlainKeyOnPage(event, page_) == Qt::Key_End) {
         Skip();
         return true;
     }
