@@ -20,7 +20,7 @@ void EditHistory::PushCellChanges(EditKind kind, std::vector<CellChange> changes
         return;
     Step step;
     step.kind = kind;
-    step.bytes = StepBytes + changes.size() * ChangeBytes;
+    step.cellBytes = changes.size() * ChangeBytes;
     step.changes = std::move(changes);
     Push(std::move(step));
 }
@@ -30,7 +30,7 @@ void EditHistory::PushMaze(EditKind kind, CellTable before)
     Step step;
     step.kind = kind;
     step.wholeMaze = true;
-    step.bytes = StepBytes + MazeBytes(before);
+    step.cellBytes = MazeBytes(before);
     step.maze = std::move(before);
     Push(std::move(step));
 }
@@ -81,14 +81,14 @@ void EditHistory::Clear()
 {
     steps_.clear();
     undoCount_ = 0;
-    bytes_ = 0;
+    cellBytes_ = 0;
 }
 
 void EditHistory::Push(Step step)
 {
     while (CanRedo())
         DropNewest();
-    bytes_ += step.bytes;
+    cellBytes_ += step.cellBytes;
     steps_.push_back(std::move(step));
     ++undoCount_;
     Trim(1, 0);
@@ -115,14 +115,14 @@ void EditHistory::Exchange(MazeGrid &grid, Step &step, bool undo)
     std::swap(grid.MazeCells, step.maze);
     grid.MazeSizeX = grid.MazeCells.SizeX();
     grid.MazeSizeY = grid.MazeCells.SizeY();
-    bytes_ -= step.bytes;
-    step.bytes = StepBytes + MazeBytes(step.maze);
-    bytes_ += step.bytes;
+    cellBytes_ -= step.cellBytes;
+    step.cellBytes = MazeBytes(step.maze);
+    cellBytes_ += step.cellBytes;
 }
 
 void EditHistory::Trim(std::size_t keepUndo, std::size_t keepRedo)
 {
-    const auto over = [this] { return steps_.size() > MaxSteps || bytes_ > MaxBytes; };
+    const auto over = [this] { return steps_.size() > MaxSteps || cellBytes_ > MaxBytes; };
     while (over() && undoCount_ > keepUndo)
         DropOldest();
     while (over() && steps_.size() - undoCount_ > keepRedo)
@@ -131,13 +131,13 @@ void EditHistory::Trim(std::size_t keepUndo, std::size_t keepRedo)
 
 void EditHistory::DropOldest()
 {
-    bytes_ -= steps_.front().bytes;
+    cellBytes_ -= steps_.front().cellBytes;
     steps_.pop_front();
     --undoCount_;
 }
 
 void EditHistory::DropNewest()
 {
-    bytes_ -= steps_.back().bytes;
+    cellBytes_ -= steps_.back().cellBytes;
     steps_.pop_back();
 }

@@ -31,20 +31,21 @@ struct CellChange {
 };
 
 // Undo and redo of maze edits, kept within a step count and a byte budget by dropping the
-// oldest steps. A step is either a list of cell changes or a whole other maze; undo and redo
+// oldest steps. The budget counts what the steps hold of the maze: their tables and their
+// cell changes, not the small cost of each step, so two whole 4096 x 4096 mazes fit. A step is either a list of cell changes or a whole other maze; undo and redo
 // exchange the grid's state with the step's, moving tables rather than copying them. Only
 // MazeCells and MazeSizeX/MazeSizeY are touched, and they are left in agreement.
 class EditHistory {
 public:
     static constexpr std::size_t MaxSteps = 100;
     static constexpr std::size_t MaxBytes = std::size_t{128} * 1024 * 1024;
-    // What a step costs besides its cells, and what one cell change costs; a stored maze
-    // costs 4 bytes a cell.
+    // What a step costs besides its cells, which is held but not budgeted, and what one cell
+    // change costs; a stored maze costs 4 bytes a cell.
     static constexpr std::size_t StepBytes = 64;
     static constexpr std::size_t ChangeBytes = sizeof(CellChange);
 
-    // Each push drops every redo step, then the oldest steps while over MaxSteps or MaxBytes;
-    // the new step stays even when it alone is over.
+    // Each push drops every redo step, then the oldest steps while over MaxSteps or while
+    // their cells are over MaxBytes; the new step stays even when it alone is over.
 
     // Records changes already made to the grid, in the order made. An empty list records
     // nothing and leaves the redo steps in place.
@@ -66,8 +67,9 @@ public:
     // Empty when there is nothing to undo or redo.
     std::optional<EditKind> UndoKind() const;
     std::optional<EditKind> RedoKind() const;
-    // The budget's count: at most MaxBytes, unless the one step left is larger alone.
-    std::size_t BytesHeld() const { return bytes_; }
+    // What the steps hold, each step's own cost included. Their cells are at most MaxBytes,
+    // unless the one step left is larger alone.
+    std::size_t BytesHeld() const { return cellBytes_ + steps_.size() * StepBytes; }
     // Undo and redo steps together, at most MaxSteps.
     std::size_t StepCount() const { return steps_.size(); }
     void Clear();
@@ -78,7 +80,8 @@ private:
         bool wholeMaze = false;
         std::vector<CellChange> changes;
         CellTable maze;
-        std::size_t bytes = 0;
+        // Its cells' share of the budget.
+        std::size_t cellBytes = 0;
     };
 
     void Push(Step step);
@@ -92,5 +95,5 @@ private:
     // Undo steps oldest first, then redo steps nearest first.
     std::deque<Step> steps_;
     std::size_t undoCount_ = 0;
-    std::size_t bytes_ = 0;
+    std::size_t cellBytes_ = 0;
 };

@@ -10,8 +10,9 @@
 
 namespace {
 
-constexpr std::int32_t BigSide = 2048;
-constexpr std::size_t BigStepBytes = EditHistory::StepBytes + std::size_t{BigSide} * BigSide * 4; // 16 MiB + 64
+// Seven of these mazes fit in the budget, eight do not: each is a little over 16 MiB.
+constexpr std::int32_t BigSide = 2049;
+constexpr std::size_t BigStepBytes = EditHistory::StepBytes + std::size_t{BigSide} * BigSide * 4;
 constexpr std::size_t TinyStepBytes = EditHistory::StepBytes + 4;
 
 QString KindName(std::optional<EditKind> kind)
@@ -123,7 +124,7 @@ CellTable Marked(std::int32_t side, std::int32_t mark)
     return table;
 }
 
-// 128 MiB of cells: over the budget on its own.
+// 128 MiB of cells: the whole budget on its own.
 CellTable HugeTable()
 {
     CellTable table;
@@ -299,7 +300,7 @@ private slots:
         QCOMPARE(history.StepCount(), EditHistory::MaxSteps);
     }
 
-    // Eight 16 MiB mazes and their overhead pass 128 MiB: the oldest goes.
+    // Eight mazes of a little over 16 MiB pass 128 MiB: the oldest goes.
     void theByteLimitOnPush()
     {
         MazeGrid grid = GridOf(Marked(BigSide, 0));
@@ -309,6 +310,20 @@ private slots:
         QCOMPARE(history.StepCount(), std::size_t{7});
         QCOMPARE(history.BytesHeld(), 7 * BigStepBytes);
         QCOMPARE(MarksWhile(history, grid, true), QString("7 6 5 4 3 2 1"));
+    }
+
+    // The budget is 128 MiB of cells: two whole 4096 x 4096 mazes, 64 MiB each, fit exactly;
+    // the steps' own small costs do not push the older one out.
+    void twoWholeLargestMazesFit()
+    {
+        MazeGrid grid = GridOf(Marked(StartupMazeSize, 0));
+        EditHistory history;
+        for (int mark = 1; mark <= 3; ++mark)
+            history.ReplaceMaze(grid, EditKind::GenerateMaze, Marked(4096, mark));
+        QCOMPARE(history.StepCount(), std::size_t{2});
+        QCOMPARE(history.BytesHeld(), EditHistory::MaxBytes + 2 * EditHistory::StepBytes);
+        QCOMPARE(MarksWhile(history, grid, true), QString("2 1"));
+        QCOMPARE(MarksWhile(history, grid, false), QString("2 3"));
     }
 
     void aStepOverTheLimitAloneIsKept()
@@ -343,7 +358,7 @@ private slots:
         QCOMPARE(history.BytesHeld(), TinyStepBytes);
     }
 
-    // Maze 1 is a single cell, 0 and 2 to 8 are 16 MiB. Undoing to maze 1 puts all eight large
+    // Maze 1 is a single cell, 0 and 2 to 8 are big. Undoing to maze 1 puts all eight large
     // mazes in the history: the oldest undo step goes, though the far redo step would do too.
     void anUndoOverTheLimitDropsTheOldestUndoStepsFirst()
     {
@@ -358,7 +373,7 @@ private slots:
         QCOMPARE(MarksWhile(history, grid, false), QString("2 3 4 5 6 7 8"));
     }
 
-    // Maze 0 is a single cell, 1 to 8 are 16 MiB. Undoing the first step leaves no older
+    // Maze 0 is a single cell, 1 to 8 are big. Undoing the first step leaves no older
     // step to drop, so the redo step farthest away goes.
     void anUndoOverTheLimitDropsTheFarthestRedoSteps()
     {
