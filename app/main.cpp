@@ -14,16 +14,17 @@
 
 namespace {
 
-QStringList Arguments(int argc, char *argv[])
+// As the system gave them: a file's name need not be text in any encoding.
+QList<QByteArray> Arguments(int argc, char *argv[])
 {
-    QStringList arguments;
+    QList<QByteArray> arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << QByteArray(argv[i]);
     return arguments;
 }
 
 // Help, the version or a refusal, printed without a display.
-int Answer(int argc, char *argv[], const CommandLine &line)
+int Answer(int argc, char *argv[], const QList<QByteArray> &arguments, const CommandLine &line)
 {
     QCoreApplication app(argc, argv);
     InstallTranslations(app, QLocale::system());
@@ -36,7 +37,7 @@ int Answer(int argc, char *argv[], const CommandLine &line)
         return 0;
     }
     // Read again now that the translations are in, so the complaint is in the user's language.
-    const QString error = ParseCommandLine(Arguments(argc, argv)).error;
+    const QString error = ParseCommandLine(arguments).error;
     std::fprintf(stderr, "wendmark: %s\n\n%s", error.toLocal8Bit().constData(), UsageText().toLocal8Bit().constData());
     return 2;
 }
@@ -45,11 +46,13 @@ int Answer(int argc, char *argv[], const CommandLine &line)
 
 int main(int argc, char *argv[])
 {
-    const CommandLine line = ParseCommandLine(Arguments(argc, argv));
+    const QList<QByteArray> arguments = Arguments(argc, argv);
+    const CommandLine line = ParseCommandLine(arguments);
     if (line.action != CommandLine::Action::Run)
-        return Answer(argc, argv, line);
+        return Answer(argc, argv, arguments, line);
 
-    // Qt 6 scales every window with the screen's pixel density by itself.
+    // Qt 6 scales every window with the screen's pixel density by itself. Qt's own options,
+    // which the command line passed over, are taken here.
     QApplication app(argc, argv);
     InstallTranslations(app, QLocale::system());
     QApplication::setApplicationName(ApplicationTitle);

@@ -35,6 +35,13 @@ public:
     virtual void ShowMessage(const std::string &text) = 0;
     // A message of the core's own, shown in English unless translated here.
     virtual void ShowMessage(const UserMessage &message) { ShowMessage(message.text); }
+    // A message with more to it than it says, such as the whole of a name it shows shortened:
+    // the details are there for the user to ask for. Where there is no room for them, the text.
+    virtual void ShowDetailedMessage(const std::string &text, const std::string &details)
+    {
+        (void)details;
+        ShowMessage(text);
+    }
     // Ends the program once the current event has been handled.
     virtual void RequestTerminate() = 0;
 };

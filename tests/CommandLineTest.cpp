@@ -58,6 +58,10 @@ private slots:
                                                << english;
         QTest::newRow("an unknown option") << QStringList{"--colour"} << 2 << QString()
                                            << "wendmark: Unknown option 'colour'.\n\n" + UsageLine << english;
+        // Qt's own options are QApplication's to take; they are no refusal.
+        QTest::newRow("Qt's own options pass")
+            << QStringList{"-platform", "offscreen", "-style", "fusion", "-session", "1234", "-reverse", "--version"} << 0
+            << version << QString() << english;
         QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << 2 << QString()
                                    << "wendmark: Only one maze file can be opened.\n\n" + UsageLine << english;
         // Started in German, it answers in German.

@@ -721,6 +721,69 @@ private slots:
         QVERIFY(!w.AnimationTimer->isActive());
     }
 
+    void closingDuringFileWorkClosesTheWindow_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("a load, the close button") << false << false;
+        QTest::newRow("a load, Ctrl+Q") << false << true;
+        QTest::newRow("a save, the close button") << true << false;
+        QTest::newRow("a save, Ctrl+Q") << true << true;
+    }
+
+    // With the progress showing, the window's close button and Ctrl+Q still reach it: the work
+    // is cancelled, then the window closes. Qt would drop the close of a window a modal dialog
+    // blocks.
+    void closingDuringFileWorkClosesTheWindow()
+    {
+        QFETCH(bool, save);
+        QFETCH(bool, byKey);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        MazeGrid large;
+        large.ResizeMaze(4096, 4096);
+        const QByteArray old = save ? MazeFile(Corridor) : QByteArray::fromStdString(WriteMazeText(large));
+        QVERIFY(WriteFile(folder.filePath("maze.txt"), old));
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(Corridor);
+        if (save)
+            w.Maze = large;
+        // Qt's offscreen platform binds no key to quitting; X11 binds this one.
+        w.MenuExit->setShortcut(Qt::CTRL | Qt::Key_Q);
+        AtFirstPauseOfWork closer(&w, [&w, byKey](QProgressDialog *progress) {
+            // Meanwhile the window takes no input: neither a click on the maze nor a menu's key.
+            QTest::mouseClick(w.MazeMapImage, Qt::LeftButton, {}, QPoint(45, 15));
+            QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+            // As after half a second.
+            progress->show();
+            progress->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), progress);
+            // Qt drops the close button's event to a window that a modal window blocks.
+            QCOMPARE(QGuiApplication::modalWindow(), nullptr);
+            if (byKey)
+                QTest::keyClick(progress, Qt::Key_Q, Qt::ControlModifier);
+            else
+                w.close();
+        });
+
+        if (save) {
+            auto replace = WhenModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+            QVERIFY(Save(shown, folder.filePath("maze.txt")));
+            QVERIFY(*replace);
+        } else {
+            QVERIFY(Open(shown, folder.filePath("maze.txt")));
+        }
+
+        QVERIFY(!w.isVisible());
+        QCOMPARE(ReadFile(folder.filePath("maze.txt")), old);
+        QCOMPARE(Entries(folder.path()), QStringList{"maze.txt"});
+        if (!save)
+            QCOMPARE(RowsOfMaze(w.Maze), Corridor);
+        QVERIFY(!w.MenuUndo->isEnabled());
+        QVERIFY(shown.messages.shown.empty());
+    }
+
     // A refused file's message is shown once the load's progress dialog has gone: a box
     // beneath it could not be reached, and the window would stay stuck.
     void aRefusedFileSpeaksWithNoProgressOverIt()

@@ -16,9 +16,16 @@
 class RecordingMessages : public UserMessages {
 public:
     void ShowMessage(const std::string &text) override { shown.push_back(text); }
+    void ShowDetailedMessage(const std::string &text, const std::string &more) override
+    {
+        shown.push_back(text);
+        details.push_back(more);
+    }
     void RequestTerminate() override { ++terminateRequests; }
 
     std::vector<std::string> shown;
+    // The details of the messages that had any, in order.
+    std::vector<std::string> details;
     int terminateRequests = 0;
 };
 

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
+#include <QProgressDialog>
 #include <QRect>
 #include <QSharedPointer>
 #include <QSize>
@@ -131,3 +132,37 @@ QSharedPointer<bool> WhenModal(std::function<void(T *)> act)
     poll->start(10);
     return seen;
 }
+
+// Acts once at the first pause of the next long work for the window (a load, a save, a
+// generated maze): the work's progress dialog is the window's child from the moment the work
+// starts, though it may never show.
+class AtFirstPauseOfWork : public QObject {
+public:
+    AtFirstPauseOfWork(QWidget *window, std::function<void(QProgressDialog *)> act)
+        : window_(window), act_(std::move(act))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // A child being added is not yet what it will be; look once it is made.
+        if (event->type() == QEvent::ChildAdded) {
+            QTimer::singleShot(0, this, [this] {
+                auto *progress = window_->findChild<QProgressDialog *>("MazeFileProgress");
+                if (progress && !acted_) {
+                    acted_ = true;
+                    window_->removeEventFilter(this);
+                    act_(progress);
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    std::function<void(QProgressDialog *)> act_;
+    bool acted_ = false;
+};

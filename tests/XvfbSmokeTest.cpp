@@ -257,10 +257,19 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
     }
 
+    void opensTheMazeNamedOnTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("the file alone") << QStringList();
+        // As a session manager restores the program, in a style of the user's choice.
+        QTest::newRow("after Qt's own options") << QStringList{"-style", "fusion", "-session", "1234"};
+    }
+
     // wendmark maze.txt opens the maze as File, Open does: its walls show, and the prompt
     // for the start stands over the window.
     void opensTheMazeNamedOnTheCommandLine()
     {
+        QFETCH(QStringList, options);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QFile maze(folder.filePath("walls.txt"));
@@ -270,7 +279,7 @@ private slots:
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.setProcessEnvironment(ProgramEnvironment(display_, folder.path()));
-        program.start(WENDMARK_PROGRAM, {maze.fileName()});
+        program.start(WENDMARK_PROGRAM, options + QStringList{maze.fileName()});
         auto stopProgram = qScopeGuard([&program] { Stop(program); });
         QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
 

@@ -3,16 +3,19 @@
 
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
-// What the command line asks for: wendmark [--help] [--version] [--classroom] [maze-file]. Read before the
-// application object is made, so --help and --version work without a display.
+// What the command line asks for: wendmark [--help] [--version] [--classroom] [maze-file]. Read
+// before the application object is made, so --help and --version work without a display. Qt's
+// own options (-platform, -style, -session, ...) are passed over here: QApplication takes them.
 struct CommandLine {
     enum class Action { Run, ShowHelp, ShowVersion, Refuse };
     Action action = Action::Run;
-    // The maze file to open at start, if one was named.
-    QString mazeFile;
+    // The maze file to open at start, if one was named, as the system takes its name (see
+    // SystemFileName): the bytes as they came, whether or not they are UTF-8.
+    QByteArray mazeFile;
     // Start with the classroom view on.
     bool classroom = false;
     // Why the command line was refused.
@@ -20,7 +23,7 @@ struct CommandLine {
 };
 
 // `arguments` as the program got them, the program's own name first.
-CommandLine ParseCommandLine(const QStringList &arguments);
+CommandLine ParseCommandLine(const QList<QByteArray> &arguments);
 
 QString UsageText();
 QString VersionText();

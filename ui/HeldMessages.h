@@ -12,8 +12,12 @@
 // in order.
 class HeldMessages : public UserMessages {
 public:
-    void ShowMessage(const std::string &text) override { held_.push_back({{MessageId::NoPath, {}, text}, false}); }
-    void ShowMessage(const UserMessage &message) override { held_.push_back({message, true}); }
+    void ShowMessage(const std::string &text) override { held_.push_back({{MessageId::NoPath, {}, text}, false, {}}); }
+    void ShowMessage(const UserMessage &message) override { held_.push_back({message, true, {}}); }
+    void ShowDetailedMessage(const std::string &text, const std::string &details) override
+    {
+        held_.push_back({{MessageId::NoPath, {}, text}, false, details});
+    }
     void RequestTerminate() override { terminate_ = true; }
 
     // Passes everything held on to `to`, then holds nothing.
@@ -25,6 +29,8 @@ public:
         for (const Held &each : held) {
             if (each.ofTheCore)
                 to.ShowMessage(each.message);
+            else if (!each.details.empty())
+                to.ShowDetailedMessage(each.message.text, each.details);
             else
                 to.ShowMessage(each.message.text);
         }
@@ -42,6 +48,7 @@ private:
         UserMessage message;
         // Whether it came with its parts, for a translation.
         bool ofTheCore = false;
+        std::string details;
     };
     std::vector<Held> held_;
     bool terminate_ = false;

@@ -60,6 +60,13 @@ void MessageBoxMessages::ShowMessage(const std::string &text)
     box.exec();
 }
 
+void MessageBoxMessages::ShowDetailedMessage(const std::string &text, const std::string &details)
+{
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, QString::fromStdString(text), QMessageBox::Ok, window_);
+    box.setDetailedText(QString::fromStdString(details));
+    box.exec();
+}
+
 void MessageBoxMessages::ShowMessage(const UserMessage &message)
 {
     ShowMessage(TranslatedMessage(message).toStdString());

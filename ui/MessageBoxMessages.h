@@ -20,6 +20,8 @@ public:
 
     void ShowMessage(const std::string &text) override;
     void ShowMessage(const UserMessage &message) override;
+    // The details behind the box's "Show Details..." button.
+    void ShowDetailedMessage(const std::string &text, const std::string &details) override;
     void RequestTerminate() override;
 
 private:

@@ -69,6 +69,8 @@ void TWendmarkMainForm::CreateMenu()
     MenuSave = file->addAction(tr("&Save"), QKeySequence::Save, this, &TWendmarkMainForm::MenuSaveClick);
     file->addSeparator();
     MenuExit = file->addAction(tr("E&xit"), QKeySequence::Quit, this, &TWendmarkMainForm::MenuExitClick);
+    // It stays in reach while a file is read or written: it closes the window, which stops them.
+    MenuExit->setMenuRole(QAction::QuitRole);
 
     QMenu *mode = menuBar()->addMenu(tr("&Mode"));
     mode->setObjectName("MenuMode");

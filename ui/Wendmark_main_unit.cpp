@@ -300,17 +300,17 @@ void TWendmarkMainForm::MenuOpenClick()
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     const QString fileName = dialog->selectedFiles().constFirst();
-    if (!QFileInfo::exists(fileName))
+    if (MazeFileMissing(fileName))
         return;
-    OpenMazeFile(fileName);
+    OpenMazeFile(SystemFileName(fileName));
 }
 
-void TWendmarkMainForm::OpenMazeFile(const QString &fileName)
+void TWendmarkMainForm::OpenMazeFile(const QByteArray &systemName)
 {
     StopAnimation();
     EndStroke();
     CellTable replaced;
-    const bool loaded = ReadMazeFile(this, fileName, Maze, Told(), &replaced);
+    const bool loaded = ReadMazeFile(this, systemName, Maze, Told(), &replaced);
     if (loaded) {
         History.PushMaze(EditKind::OpenMaze, std::move(replaced));
         ShowEditedMaze();

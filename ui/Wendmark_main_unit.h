@@ -161,7 +161,8 @@ public:
     QLabel *MashimaroImage = nullptr;
 
     // What File, Open does once a file is chosen; the command line's maze goes the same way.
-    void OpenMazeFile(const QString &fileName);
+    // The name is as the system takes it (see SystemFileName).
+    void OpenMazeFile(const QByteArray &systemName);
 
     // Created on first use: they are slow to build and most runs never open them.
     QFileDialog *MazeOpenDialog();
