@@ -473,6 +473,10 @@ Argumente:
         <source>A maze may hold at most %1 cells.</source>
         <translation>Ein Labyrinth darf höchstens %1 Felder haben.</translation>
     </message>
+    <message>
+        <source>A maze needs at least 1 column and 1 row.</source>
+        <translation>Ein Labyrinth braucht mindestens 1 Spalte und 1 Zeile.</translation>
+    </message>
 </context>
 <context>
     <name>MazeFiles</name>
@@ -519,6 +523,13 @@ Argumente:
     <message>
         <source>Maze TXT Files</source>
         <translation>Labyrinth-Textdateien</translation>
+    </message>
+</context>
+<context>
+    <name>MazeGenerating</name>
+    <message>
+        <source>Generating the maze…</source>
+        <translation>Das Labyrinth wird erzeugt …</translation>
     </message>
 </context>
 <context>

@@ -462,6 +462,10 @@ Arguments:
         <source>A maze may hold at most %1 cells.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A maze needs at least 1 column and 1 row.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MazeFiles</name>
@@ -507,6 +511,13 @@ Arguments:
     </message>
     <message>
         <source>Maze TXT Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MazeGenerating</name>
+    <message>
+        <source>Generating the maze…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

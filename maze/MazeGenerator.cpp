@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -28,10 +29,19 @@ struct Room {
 // on every step would cost more than the carving.
 class Rooms {
 public:
-    explicit Rooms(CellTable &cells)
+    Rooms(CellTable &cells, const std::atomic<bool> *stop)
         : cells_(cells), countX_((cells.SizeX() + 1) / 2), countY_((cells.SizeY() + 1) / 2),
-          windowX_(std::min(countX_, MaxSearchX / 2 + 1)), windowY_(std::min(countY_, MaxSearchY / 2 + 1))
+          windowX_(std::min(countX_, MaxSearchX / 2 + 1)), windowY_(std::min(countY_, MaxSearchY / 2 + 1)), stop_(stop)
     {
+    }
+
+    // Whether to give up, once asked to: looked at every few thousand steps, so it costs
+    // nothing, and true from then on.
+    bool Stopped()
+    {
+        if (!stopped_ && stop_ && (++steps_ & 0xfff) == 0)
+            stopped_ = stop_->load(std::memory_order_relaxed);
+        return stopped_;
     }
 
     std::int32_t CountX() const { return countX_; }
@@ -68,6 +78,9 @@ private:
     std::int32_t countY_;
     std::int32_t windowX_;
     std::int32_t windowY_;
+    const std::atomic<bool> *stop_;
+    std::uint32_t steps_ = 0;
+    bool stopped_ = false;
 };
 
 Room RandomWindowRoom(const Rooms &rooms, SplitMix64 &random)
@@ -100,7 +113,7 @@ void CarveDepthFirst(Rooms &rooms, SplitMix64 &random, std::vector<Room> &stack,
 {
     std::array<Room, 4> around{};
     std::array<Room, 4> open{};
-    while (!stack.empty()) {
+    while (!stack.empty() && !rooms.Stopped()) {
         const Room room = stack.back();
         const std::uint32_t count = rooms.Neighbours(room, around);
         std::uint32_t openCount = 0;
@@ -150,7 +163,7 @@ void GrowPrim(Rooms &rooms, SplitMix64 &random, std::vector<Room> &frontier, boo
 {
     std::array<Room, 4> around{};
     std::array<Room, 4> inTree{};
-    while (!frontier.empty()) {
+    while (!frontier.empty() && !rooms.Stopped()) {
         const std::uint32_t pick = RandomBelow(random, static_cast<std::uint32_t>(frontier.size()));
         const Room room = frontier[pick];
         frontier[pick] = frontier.back();
@@ -225,9 +238,9 @@ std::int32_t RandomIn(SplitMix64 &random, std::int32_t first, std::int32_t last)
 }
 
 // Splits chambers until each is one room wide or high, across the longer side.
-void DivideChambers(CellTable &cells, SplitMix64 &random, std::vector<Chamber> &chambers)
+void DivideChambers(CellTable &cells, Rooms &rooms, SplitMix64 &random, std::vector<Chamber> &chambers)
 {
-    while (!chambers.empty()) {
+    while (!chambers.empty() && !rooms.Stopped()) {
         const Chamber c = chambers.back();
         chambers.pop_back();
         const std::int32_t width = c.right - c.left + 1;
@@ -250,7 +263,7 @@ void DivideChambers(CellTable &cells, SplitMix64 &random, std::vector<Chamber> &
 
 // The window becomes a chamber of its own first, with one door below it and one to its right,
 // so dividing the chambers can never cut the window apart.
-void Division(CellTable &cells, const Rooms &rooms, SplitMix64 &random)
+void Division(CellTable &cells, Rooms &rooms, SplitMix64 &random)
 {
     OpenAllRooms(cells, rooms);
     std::vector<Chamber> chambers;
@@ -266,15 +279,15 @@ void Division(CellTable &cells, const Rooms &rooms, SplitMix64 &random)
         window.right = rooms.WindowX() - 1;
     }
     chambers.push_back(window);
-    DivideChambers(cells, random, chambers);
+    DivideChambers(cells, rooms, random, chambers);
 }
 
 // Opens the given percentage of the walls left between two rooms, chosen by a partial
 // Fisher-Yates shuffle. Walls go by their cell number, four bytes each: there are about as
 // many as rooms, and only the opened ones need dividing back into a column and a row.
-void OpenWalls(CellTable &cells, const Rooms &rooms, SplitMix64 &random, std::int32_t percent)
+void OpenWalls(CellTable &cells, Rooms &rooms, SplitMix64 &random, std::int32_t percent)
 {
-    if (percent == 0)
+    if (percent == 0 || rooms.Stopped())
         return;
     const auto sizeX = static_cast<std::uint32_t>(cells.SizeX());
     std::vector<std::uint32_t> walls;
@@ -289,7 +302,7 @@ void OpenWalls(CellTable &cells, const Rooms &rooms, SplitMix64 &random, std::in
     }
     const auto total = static_cast<std::uint64_t>(walls.size());
     const auto opened = static_cast<std::uint32_t>((total * static_cast<std::uint64_t>(percent) + 50) / 100);
-    for (std::uint32_t n = 0; n < opened; ++n) {
+    for (std::uint32_t n = 0; n < opened && !rooms.Stopped(); ++n) {
         const std::uint32_t pick = n + RandomBelow(random, static_cast<std::uint32_t>(total) - n);
         std::swap(walls[n], walls[pick]);
         cells(static_cast<std::int32_t>(walls[n] % sizeX), static_cast<std::int32_t>(walls[n] / sizeX)) = CellPathway;
@@ -310,11 +323,16 @@ bool CanGenerate(const GeneratorSettings &settings)
 
 bool GenerateMaze(MazeGrid &grid, const GeneratorSettings &settings)
 {
+    return GenerateMaze(grid, settings, nullptr);
+}
+
+bool GenerateMaze(MazeGrid &grid, const GeneratorSettings &settings, const std::atomic<bool> *stop)
+{
     if (!CanGenerate(settings))
         return false;
     grid.ResizeMaze(settings.SizeX, settings.SizeY);
     grid.MazeCells.Fill(CellWall);
-    Rooms rooms(grid.MazeCells);
+    Rooms rooms(grid.MazeCells, stop);
     SplitMix64 random(settings.Seed);
     switch (settings.Algorithm) {
     case MazeAlgorithm::DepthFirst:
@@ -328,5 +346,5 @@ bool GenerateMaze(MazeGrid &grid, const GeneratorSettings &settings)
         break;
     }
     OpenWalls(grid.MazeCells, rooms, random, settings.Openings);
-    return true;
+    return !rooms.Stopped();
 }

@@ -5,6 +5,7 @@
 
 #include "MazeGrid.h"
 
+#include <atomic>
 #include <cstdint>
 
 // Mazes are laid out on rooms: the cells with even column and row. Every other cell is wall
@@ -37,3 +38,6 @@ bool CanGenerate(const GeneratorSettings &settings);
 // maze with openings is the perfect maze with some walls opened. Returns false, with the
 // grid untouched, when CanGenerate does not accept the settings.
 bool GenerateMaze(MazeGrid &grid, const GeneratorSettings &settings);
+// The same, run where it may be stopped: once `stop` turns true it gives up soon and returns
+// false, with the grid resized and half made. A null `stop` never stops it.
+bool GenerateMaze(MazeGrid &grid, const GeneratorSettings &settings, const std::atomic<bool> *stop);

@@ -3,6 +3,7 @@
 
 #include "Examples.h"
 #include "MazeDialogs.h"
+#include "MazeFiles.h"
 #include "MazeText.h"
 #include "StatusLine.h"
 #include "Translations.h"
@@ -197,6 +198,83 @@ private slots:
         dialog.Rows->setValue(4097);
         QVERIFY(!ok->isEnabled());
         QVERIFY(!dialog.findChild<QLabel *>("SizeNote")->text().isEmpty());
+    }
+
+    // Both size dialogs say why OK is off, and keep what was typed, 0 included.
+    void theSizeDialogsSayWhyOkIsOff_data()
+    {
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("note");
+        const QString tooLarge = "A maze may hold at most 16,777,216 cells.";
+        const QString tooSmall = "A maze needs at least 1 column and 1 row.";
+        QTest::newRow("the largest square") << "4096" << "4096" << QString();
+        QTest::newRow("one row of the most columns") << "16777216" << "1" << QString();
+        QTest::newRow("one row too many") << "4096" << "4097" << tooLarge;
+        QTest::newRow("no columns") << "0" << "5" << tooSmall;
+        QTest::newRow("no rows") << "16777216" << "0" << tooSmall;
+    }
+
+    void theSizeDialogsSayWhyOkIsOff()
+    {
+        QFETCH(QString, columns);
+        QFETCH(QString, rows);
+        QFETCH(QString, note);
+        MazeSizeDialog sizeDialog(32, 32);
+        GenerateMazeDialog generateDialog;
+        const QList<std::tuple<QDialog *, QSpinBox *, QSpinBox *>> dialogs = {
+            {&sizeDialog, sizeDialog.Columns, sizeDialog.Rows},
+            {&generateDialog, generateDialog.Columns, generateDialog.Rows}};
+        for (const auto &[dialog, columnBox, rowBox] : dialogs) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            for (const auto &[box, typed] : {std::pair{columnBox, columns}, std::pair{rowBox, rows}}) {
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, typed);
+            }
+            // Typed, and left: the text stays as typed, with its separators.
+            QTest::keyClick(columnBox, Qt::Key_Tab);
+            QCOMPARE(columnBox->value(), columns.toInt());
+            QCOMPARE(rowBox->value(), rows.toInt());
+            auto *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+            QCOMPARE(ok->isEnabled(), note.isEmpty());
+            QCOMPARE(dialog->findChild<QLabel *>("SizeNote")->text(), note);
+            // The dialog grows with its note: every number keeps the room it asks for.
+            QApplication::processEvents();
+            for (QSpinBox *box : {columnBox, rowBox}) {
+                const QString shown = box->text();
+                QVERIFY2(box->height() >= box->sizeHint().height(), qPrintable(shown));
+                // The line edit keeps two pixels either side of its text.
+                const int room = box->findChild<QLineEdit *>()->width() - 4;
+                QVERIFY2(room >= box->fontMetrics().horizontalAdvance(shown), qPrintable(shown));
+            }
+            dialog->hide();
+        }
+    }
+
+    // Cancel while a large maze is generated: the maze and the undo history stay as they were.
+    void cancelledGeneratingLeavesTheMaze()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load({"#..", "..."});
+        shown.Click({2, 1});
+        const QStringList before = RowsOfMaze(w.Maze);
+        AtFirstPauseOfWork cancel(&w, [&w](QProgressDialog *) { QVERIFY(CancelMazeFileWork(&w)); });
+        auto generated = Fill<GenerateMazeDialog>([](GenerateMazeDialog *dialog) {
+            dialog->Columns->setValue(4096);
+            dialog->Rows->setValue(4096);
+        });
+
+        w.MenuGenerate->trigger();
+
+        QVERIFY(*generated);
+        QCOMPARE(RowsOfMaze(w.Maze), before);
+        QCOMPARE(w.History.StepCount(), std::size_t{1});
+        QCOMPARE(w.MenuUndo->text(), QString("&Undo Draw walls"));
+        QVERIFY(!CancelMazeFileWork(&w));
+        QVERIFY(w.isVisible());
     }
 
     // Every example the menu offers loads, and every example carried is on the menu.

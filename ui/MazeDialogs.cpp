@@ -25,27 +25,33 @@ struct MazeDialogs {
     Q_DECLARE_TR_FUNCTIONS(MazeDialogs)
 };
 
+// A box for a count of columns or rows. It takes 0 as typed, so that what was typed stays and
+// the note can say why OK is off; a maze needs 1 at least.
 QSpinBox *SizeBox(QWidget *parent, int value)
 {
     auto *box = new QSpinBox(parent);
-    box->setRange(1, static_cast<int>(MaxMazeCells));
+    box->setRange(0, static_cast<int>(MaxMazeCells));
     box->setValue(value);
     box->setGroupSeparatorShown(true);
     return box;
 }
 
-bool SizeFits(const QSpinBox *columns, const QSpinBox *rows)
+// Why the size cannot be taken; empty when it can.
+QString SizeProblem(const QSpinBox *columns, const QSpinBox *rows)
 {
-    return static_cast<long long>(columns->value()) * rows->value() <= MaxMazeCells;
+    if (columns->value() < 1 || rows->value() < 1)
+        return MazeDialogs::tr("A maze needs at least 1 column and 1 row.");
+    if (static_cast<long long>(columns->value()) * rows->value() > MaxMazeCells)
+        return MazeDialogs::tr("A maze may hold at most %1 cells.").arg(QLocale().toString(MaxMazeCells));
+    return {};
 }
 
-// The note under the sizes says why OK is off when the maze would be too large.
+// The note under the sizes says why OK is off.
 void ShowSizeCheck(const QSpinBox *columns, const QSpinBox *rows, QLabel *note, QDialogButtonBox *buttons)
 {
-    const bool fits = SizeFits(columns, rows);
-    note->setText(fits ? QString()
-                       : MazeDialogs::tr("A maze may hold at most %1 cells.").arg(QLocale().toString(MaxMazeCells)));
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(fits);
+    const QString problem = SizeProblem(columns, rows);
+    note->setText(problem);
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(problem.isEmpty());
 }
 
 // Wide enough for its whole title as a window manager shows it, "Generate maze — Wendmark",
@@ -78,6 +84,9 @@ void FinishSizeDialog(QDialog *dialog, QFormLayout *form, const QSpinBox *column
         layout->addWidget(explanation);
     layout->addWidget(note);
     layout->addWidget(buttons);
+    // The dialog takes the size its contents ask for, growing with the note, so the sizes are
+    // never squeezed into boxes too small for their numbers.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     const auto check = [columns, rows, note, buttons] { ShowSizeCheck(columns, rows, note, buttons); };
     for (const QSpinBox *box : {columns, rows})
         QObject::connect(box, &QSpinBox::valueChanged, dialog, check);

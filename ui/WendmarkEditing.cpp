@@ -6,11 +6,12 @@
 
 #include "Examples.h"
 #include "MazeDialogs.h"
-#include "MazeGenerator.h"
+#include "MazeGenerating.h"
 #include "MazeMapView.h"
 #include "MazeText.h"
 #include "StatusLine.h"
 #include "Wendmark_main_unit.h"
+#include "WorkProgress.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -44,6 +45,11 @@ QString EditName(EditKind kind)
         return EditCaptions::tr("Open example");
     }
     return {};
+}
+
+bool IsLarge(const MazeGrid &maze)
+{
+    return static_cast<long long>(maze.MazeSizeX) * maze.MazeSizeY > LargeMazeCells;
 }
 
 } // namespace
@@ -171,10 +177,13 @@ void TWendmarkMainForm::TakeHistoryStep(bool back)
         return;
     if (clickMode_ != ModeMapEditor)
         MenuMapEditorClick();
+    // Exchanging the mazes costs nothing; showing and freeing a large one takes a while.
+    const BusyCursor busyFromLarge(IsLarge(Maze));
     if (back)
         History.Undo(Maze);
     else
         History.Redo(Maze);
+    const BusyCursor busyToLarge(IsLarge(Maze));
     ShowEditedMaze();
 }
 
@@ -183,10 +192,12 @@ void TWendmarkMainForm::MenuGenerateClick()
     GenerateMazeDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const GeneratorSettings settings = dialog.Settings();
+    const BusyCursor busy(static_cast<long long>(settings.SizeX) * settings.SizeY > LargeMazeCells);
     MazeGrid generated;
-    if (!GenerateMaze(generated, dialog.Settings()))
-        return;
-    PutNewMaze(EditKind::GenerateMaze, std::move(generated.MazeCells));
+    if (GenerateMazeFor(this, settings, generated))
+        PutNewMaze(EditKind::GenerateMaze, std::move(generated.MazeCells));
+    CloseIfAskedDuringFileWork();
 }
 
 void TWendmarkMainForm::MenuMazeSizeClick()
