@@ -3,6 +3,7 @@
 
 #include "MazeText.h"
 #include "MazeTextReader.h"
+#include "MazeTextWriter.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -61,6 +62,35 @@ bool SameMaze(const MazeGrid &a, const MazeGrid &b)
     return true;
 }
 
+// The writer is held to a plain formatter on mazes whose text runs to several of its pieces.
+constexpr long long WrittenCells = 1 << 19;
+
+// The file's text written as plainly as it can be.
+std::string PlainText(const MazeGrid &grid)
+{
+    std::string text = std::to_string(grid.MazeSizeX) + "," + std::to_string(grid.MazeSizeY) + ",\r\n";
+    for (std::int32_t y = 0; y < grid.MazeSizeY; ++y) {
+        for (std::int32_t x = 0; x < grid.MazeSizeX; ++x)
+            text += std::to_string(grid.MazeCells(x, y)) + ",";
+        text += "\r\n";
+    }
+    return text;
+}
+
+// The writer's pieces, each about its piece size at most, make up the plain text.
+void CheckWriterPieces(const MazeGrid &grid)
+{
+    MazeTextWriter writer(grid);
+    std::string whole;
+    for (std::string_view piece = writer.Next(); !piece.empty(); piece = writer.Next()) {
+        if (piece.size() > MazeTextWriter::PieceBytes + 1024)
+            Fail("a piece of the writer's text is far larger than its piece size");
+        whole += piece;
+    }
+    if (whole != PlainText(grid))
+        Fail("the writer's pieces differ from the plain text");
+}
+
 MazeGrid OpenMaze()
 {
     MazeGrid grid;
@@ -105,6 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A load that was accepted shows at most one box, for its bad rows.
     if (messages.shown > 1)
         Fail("a load showed more than one message");
+    if (static_cast<long long>(grid.MazeSizeX) * grid.MazeSizeY <= WrittenCells)
+        CheckWriterPieces(grid);
     if (static_cast<long long>(grid.MazeSizeX) * grid.MazeSizeY > ComparedCells)
         return 0;
 

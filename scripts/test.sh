@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Wendmark developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Everything CI checks: the fuzz run of the maze reader, the tests in a warnings-as-errors
+# Everything CI checks: the fuzz runs of the maze reader and of the file code, the tests in a warnings-as-errors
 # build, the tests again under AddressSanitizer and UBSan, and the Debian package built,
 # validated, installed, run and removed. Stops at the first failure.
 set -euo pipefail
@@ -11,26 +11,31 @@ source "$root/scripts/install-missing.sh"
 install_missing "${test_packages[@]}"
 jobs=2
 
-# The maze reader under libFuzzer. Seed and run count are fixed so a run is reproducible;
-# the count is sized to about a minute on a CI core.
-echo "== fuzz: maze reader"
+# The maze reader, and the window's file code over real files, under libFuzzer. Seeds and run
+# counts are fixed so a run is reproducible; the counts are sized to about a minute on a CI
+# core for the two together: the reader's inputs run to 1 MiB, so its runs are dearer.
 clangxx="$(command -v clang++-14 || command -v clang++)"
 cmake -S "$root/fuzz" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER="$clangxx"
 cmake --build "$root/build-fuzz" -j"$jobs"
-work="$root/build-fuzz/ci-corpus"
-artifacts="$root/build-fuzz/ci-artifacts"
-rm -rf "$work" "$artifacts"
-mkdir -p "$work" "$artifacts"
-# New inputs go to the first folder, so the committed seeds stay as they are. Its progress
-# lines run to a thousand, so they go to a log and only the end is shown.
-log="$root/build-fuzz/ci-fuzz.log"
-if ! "$root/build-fuzz/MazeTextFuzz" -seed=1 -runs=400000 -max_len=4096 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "$root/fuzz/corpus" >"$log" 2>&1; then
-    tail -n 80 "$log"
-    echo "fuzz: FAILED; the input is in $artifacts, the whole log in $log"
-    exit 1
-fi
-tail -n 7 "$log"
+fuzz() {
+    local target="$1" corpus="$2" runs="$3"
+    echo "== fuzz: $target"
+    local work="$root/build-fuzz/ci-corpus-$corpus" artifacts="$root/build-fuzz/ci-artifacts-$corpus"
+    local log="$root/build-fuzz/ci-fuzz-$corpus.log"
+    rm -rf "$work" "$artifacts"
+    mkdir -p "$work" "$artifacts"
+    # New inputs go to the first folder, so the committed seeds stay as they are. Its
+    # progress lines run to a thousand, so they go to a log and only the end is shown.
+    if ! "$root/build-fuzz/$target" -seed=1 -runs="$runs" -max_len=1048576 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "$root/fuzz/corpus/$corpus" >"$log" 2>&1; then
+        tail -n 80 "$log"
+        echo "fuzz: FAILED; the input is in $artifacts, the whole log in $log"
+        exit 1
+    fi
+    tail -n 7 "$log"
+}
+fuzz MazeTextFuzz text 25000
+fuzz MazeFileFuzz file 60000
 
 echo "== tests: RelWithDebInfo, warnings as errors"
 cmake -S "$root" -B "$root/build-ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDMARK_WERROR=ON
