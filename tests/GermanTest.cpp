@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Wendmark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Wendmark in German: the menus and the messages, the core's among them, speak the
-// language of the translation that the locale chose.
+// Wendmark in German: started under a German locale (see CMakeLists.txt), the menus and the
+// messages, the core's among them, speak German, as the program's start chooses it.
 
 #include "Translations.h"
 #include "WindowSupport.h"
@@ -18,7 +18,8 @@ private slots:
     void initTestCase()
     {
         QApplication::setQuitOnLastWindowClosed(false);
-        InstallTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(QLocale::system().language(), QLocale::German);
+        InstallTranslations(*qApp, QLocale::system());
     }
 
     void menusAndMessagesSpeakGerman()

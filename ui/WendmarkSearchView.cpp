@@ -264,7 +264,8 @@ void TWendmarkMainForm::ReplayStepsShown(bool spritesWiped, bool announce)
         SearchStatus->ShowSoon(sentence);
 }
 
-// The specified flow goes on: the messages, then the runner over the marked picture.
+// After the replay, the search ends as one without a replay does: its messages, held back
+// meanwhile, then the runner's walk, here over the picture with the search's marks.
 void TWendmarkMainForm::ReplayFinished()
 {
     ShowFigures();
