@@ -237,11 +237,6 @@ bool MazeFileMissing(const QString &fileName)
 #endif
 }
 
-QString ShownFileName(const QByteArray &systemName)
-{
-    return NameOf(systemName).shown;
-}
-
 bool ReadMazeFile(QWidget *window, const QByteArray &systemName, MazeGrid &grid, UserMessages &messages,
                   CellTable *replaced, const MazeFilePieces &pieces)
 {

@@ -27,10 +27,6 @@ QByteArray SystemFileNameOfArgument(const QByteArray &argument);
 // Whether there is no file of that name at all, as opposed to one that cannot be opened.
 bool MazeFileMissing(const QString &fileName);
 
-// The name as messages show it: a byte that is not UTF-8 as "?", and more than 80 characters
-// cut to 80 in the middle, with "…" where the cut is.
-QString ShownFileName(const QByteArray &systemName);
-
 // How a load takes its file in. The program reads pieces of 4 MiB; tests and the fuzzer choose
 // other pieces, and act between them.
 struct MazeFilePieces {
@@ -43,7 +39,9 @@ struct MazeFilePieces {
 // Loads a maze file into the grid, as File, Open does: in pieces, behind a progress dialog
 // once it takes more than about half a second (see WorkProgress). Opening never waits: anything
 // but a regular file of at most MaxMazeFileBytes is refused with a message, and a name that
-// cannot be opened is refused with the system's cause. The grid changes only when the file is
+// cannot be opened is refused with the system's cause. Messages show the name with a byte
+// that is not UTF-8 as "?", and one of more than 80 characters cut to 80 in the middle, the
+// whole of it in the details. The grid changes only when the file is
 // accepted; a refused or cancelled load changes nothing. `replaced`, when given, receives the
 // cells the grid held before a successful load.
 bool ReadMazeFile(QWidget *window, const QByteArray &systemName, MazeGrid &grid, UserMessages &messages,
