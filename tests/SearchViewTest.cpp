@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ComparisonWindow.h"
+#include "MazeFiles.h"
 #include "ReplayBar.h"
 #include "SearchNarration.h"
 #include "StatusLine.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -616,6 +618,35 @@ private slots:
         QCOMPARE(shown.Messages(), held);
         QTRY_VERIFY_WITH_TIMEOUT(!w.Playback.InProgress(), 5000);
         QCOMPARE(shown.Messages().last(), QString("The path length to the destination = 4"));
+    }
+
+    // The progress of a save holds the replay as a modal dialog does, though it is not modal.
+    void theProgressOfASaveHoldsTheReplay()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(DeadEndMaze);
+        w.Replay->SetPace(50);
+        w.MenuShowSearch->setChecked(true);
+        shown.Run({0, 0}, {2, 2});
+        std::size_t atShow = 0;
+        std::size_t later = 0;
+        AtFirstPauseOfWork hold(&w, [&](QProgressDialog *progress) {
+            // As after half a second.
+            progress->show();
+            atShow = w.Playback.Shown();
+            QTest::qWait(300);
+            later = w.Playback.Shown();
+        });
+        RecordingMessages saved;
+
+        QVERIFY(WriteMazeFile(&w, folder.filePath("maze.txt"), w.Maze, saved));
+
+        QCOMPARE(later, atShow);
+        QVERIFY(w.Playback.InProgress());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.Playback.InProgress(), 5000);
     }
 
     // Skip the walk brings the runner to the destination; End does it on the maze page.

@@ -4,6 +4,7 @@
 #include "ReplayController.h"
 
 #include "PageKeys.h"
+#include "WorkProgress.h"
 
 #include <QTimer>
 
@@ -142,10 +143,11 @@ void ReplayController::Finish()
     emit Finished();
 }
 
-// A modal dialog, a message box or the progress of a load or save: the replay waits under it.
+// A modal dialog, a message box or the progress of a load or save (not modal, but holding the
+// window all the same): the replay waits under it.
 void ReplayController::FollowTheDialogs()
 {
-    underDialog_ = QApplication::activeModalWidget() != nullptr;
+    underDialog_ = QApplication::activeModalWidget() != nullptr || WorkProgressShown();
     UpdateTimer();
 }
 
@@ -170,7 +172,8 @@ bool ReplayController::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QWidget *>(watched)->isWindow()) {
         // Qt counts a window as modal once it is shown; look again when this event is done.
         QTimer::singleShot(0, this, &ReplayController::FollowTheDialogs);
-        if (type == QEvent::Show && static_cast<QWidget *>(watched)->windowModality() != Qt::NonModal) {
+        const auto *window = static_cast<QWidget *>(watched);
+        if (type == QEvent::Show && (window->windowModality() != Qt::NonModal || IsWorkProgress(window))) {
             underDialog_ = true;
             UpdateTimer();
         }

@@ -6,12 +6,14 @@
 #include "MessageBoxMessages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 #include <thread>
 
@@ -157,10 +159,22 @@ bool CancelWork(QWidget *window)
 {
     bool cancelled = false;
     for (QProgressDialog *progress : window->findChildren<QProgressDialog *>(Qt::FindDirectChildrenOnly)) {
-        if (progress->property(WorkProperty).toBool()) {
+        if (IsWorkProgress(progress)) {
             progress->cancel();
             cancelled = true;
         }
     }
     return cancelled;
+}
+
+bool IsWorkProgress(const QWidget *widget)
+{
+    return widget && widget->property(WorkProperty).toBool();
+}
+
+bool WorkProgressShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [](const QWidget *window) { return IsWorkProgress(window) && window->isVisible(); });
 }

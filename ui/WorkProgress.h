@@ -65,3 +65,8 @@ private:
 
 // Cancels the work going on for the window, as Cancel does. Returns whether there was any.
 bool CancelWork(QWidget *window);
+
+// Whether the widget is the progress dialog of some work, and whether one shows now: it holds
+// the window as a modal dialog would, without being one.
+bool IsWorkProgress(const QWidget *widget);
+bool WorkProgressShown();
