@@ -35,7 +35,7 @@ void DrawMaze(benchmark::State &state)
 }
 BENCHMARK(DrawMaze)->Arg(32)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
-// The median walking tick against a bare copy of the picture, both measured here.
+// The median walking tick against a bare copy of the picture, the two timed by turns.
 void WalkingTick(benchmark::State &state)
 {
     MazePicture picture;
@@ -50,10 +50,9 @@ void WalkingTick(benchmark::State &state)
     RunnerState runner;
     StartRunner(runner, path);
 
-    double tick = 0;
-    double copy = 0;
-    for (auto _ : state) {
-        tick = MedianNanoseconds(20000, [&] {
+    const MedianPair medians = InterleavedMedians(
+        state,
+        [&] {
             if (runner.Arrived) {
                 picture.PathDrawn = false;
                 StartRunner(runner, path);
@@ -61,14 +60,11 @@ void WalkingTick(benchmark::State &state)
             AnimationTick(runner, path, picture, strips);
             picture.TakeChangedRegion();
             return runner.Arrived == 0;
-        });
-        copy = MedianPictureMemcpyNanoseconds(20000);
-    }
-    state.counters["tick_median_ns"] = tick;
-    state.counters["memcpy_median_ns"] = copy;
-    state.counters["tick_per_memcpy"] = tick / copy;
+        },
+        CopyPicture);
+    ReportTickPerCopy(state, medians);
 }
-BENCHMARK(WalkingTick)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkingTick)->Iterations(20000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

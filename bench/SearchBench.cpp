@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Wendmark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "BenchSupport.h"
 #include "MazeGrid.h"
 #include "PathSearch.h"
 #include "SearchRecord.h"
@@ -9,35 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <array>
-#include <chrono>
-#include <string>
 #include <vector>
 
 namespace {
-
-// The costliest 21 x 14 maze found, from open fields, serpentines, combs and random mazes
-// grown cell by cell towards more work. Loop elimination dominates: it scans the rest of the
-// route from every cell, so a long route without shortcuts costs the square of its length.
-// The single-cell corridors on the left force a route of over 160 steps in either order; the
-// open area on the right adds detours nested so that three passes each scan it whole.
-constexpr std::array<const char *, MaxSearchY + 1> WorstMaze = {
-    ".#...#...#.......#...",
-    ".#.#.#.#.#.#.......#.",
-    ".#.#.#.#.#.#.#...#.#.",
-    ".#.#.#.#.#.#.......#.",
-    ".#.#.#.#.#.#.#.....#.",
-    ".#.#.#.#.#.#....#..#.",
-    ".#.#.#.#.#.#..#..#.#.",
-    ".#.#.#.#.#.#.#.....#.",
-    ".#.#.#.#.#.#.#..#.#..",
-    ".#.#.#.#.#.#..#....#.",
-    ".#.#.#.#.#..#..#.#.#.",
-    ".#.#.#.#.#.#..#.#..#.",
-    ".#.#.#.#.#.#.#..#.#..",
-    "...#...#...#......#.#",
-};
 
 struct BenchSearch {
     MazeGrid grid;
@@ -47,13 +22,9 @@ struct BenchSearch {
 BenchSearch WorstSearch(bool apriori)
 {
     BenchSearch bench;
-    bench.grid.ResizeMaze(MaxSearchX + 1, MaxSearchY + 1);
-    for (std::int32_t y = 0; y <= MaxSearchY; ++y) {
-        for (std::int32_t x = 0; x <= MaxSearchX; ++x)
-            bench.grid.MazeCells(x, y) = WorstMaze[y][x] == '#' ? CellWall : CellPathway;
-    }
-    bench.search.GoalX = 19;
-    bench.search.GoalY = 13;
+    bench.grid = WorstSearchMaze();
+    bench.search.GoalX = WorstSearchGoal.x;
+    bench.search.GoalY = WorstSearchGoal.y;
     bench.search.UseApriori = apriori;
     return bench;
 }
@@ -119,30 +90,19 @@ void TintsAfterLastStep(benchmark::State &state)
 }
 BENCHMARK(TintsAfterLastStep)->Unit(benchmark::kMicrosecond);
 
-// While the comparison window is open it is refreshed after every search, on the event loop,
-// before the runner sets off: four recorded searches and a breadth-first one in 10 ms at most.
-constexpr double ComparisonBudgetMs = 10.0;
-
+// The comparison's own work on the worst maze; WindowBench's CompareSettingsWithWindow adds
+// the open window's refresh, which the user waits for too.
 void CompareSettingsWorst(benchmark::State &state)
 {
     BenchSearch bench = WorstSearch(false);
     const CellXY goal{bench.search.GoalX, bench.search.GoalY};
     SettingsComparison comparison;
-    std::vector<double> ms;
     for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
         comparison = CompareSettings(bench.grid, {bench.search.StartX, bench.search.StartY}, goal);
         benchmark::DoNotOptimize(comparison);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
-    std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
-    const double median = ms[ms.size() / 2];
-    state.counters["median_ms"] = median;
-    state.counters["budget_ms"] = ComparisonBudgetMs;
     if (!comparison.shortest.found)
         state.SkipWithError("no route in the benchmark maze");
-    else if (median > ComparisonBudgetMs)
-        state.SkipWithError("the comparison takes longer than its budget");
 }
 BENCHMARK(CompareSettingsWorst)->Unit(benchmark::kMillisecond);
 

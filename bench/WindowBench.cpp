@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BenchSupport.h"
-#include "MazeMapView.h"
+#include "ComparisonWindow.h"
 #include "ReplayBar.h"
+#include "SettingsComparison.h"
 #include "Wendmark_main_unit.h"
 
 #include <QApplication>
@@ -13,30 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstring>
-#include <ctime>
 #include <memory>
-
-#if defined(Q_OS_UNIX)
-#include <sys/resource.h>
-#endif
+#include <string>
 
 namespace {
-
-// Catches the first paint of the maze picture.
-class FirstPaint : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->objectName() == "MazeMapImage")
-            painted = true;
-        return false;
-    }
-};
 
 // Counts the paints of the maze picture.
 class PaintCount : public QObject {
@@ -52,47 +33,14 @@ protected:
     }
 };
 
-double MillisecondsToFirstPaint()
+// Runs the events of a window just shown, its first layout and paints, before it is measured.
+void Settle()
 {
-    FirstPaint watch;
-    qApp->installEventFilter(&watch);
     QElapsedTimer clock;
     clock.start();
-    auto window = std::make_unique<TWendmarkMainForm>();
-    window->show();
-    while (!watch.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    qApp->removeEventFilter(&watch);
-    return elapsed;
+    while (clock.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
-
-double PeakMegabytes()
-{
-#if defined(Q_OS_UNIX)
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-#else
-    return 0;
-#endif
-}
-
-// Runs first, so the peak memory is that of a started program.
-void StartUp(benchmark::State &state)
-{
-    double first = 0;
-    for (auto _ : state)
-        first = MillisecondsToFirstPaint();
-    state.counters["first_paint_ms"] = first;
-    state.counters["peak_MB"] = PeakMegabytes();
-    std::vector<double> again;
-    for (int i = 0; i < 9; ++i)
-        again.push_back(MillisecondsToFirstPaint());
-    std::sort(again.begin(), again.end());
-    state.counters["first_paint_again_median_ms"] = again[again.size() / 2];
-}
-BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void StartWalking(TWendmarkMainForm &window)
 {
@@ -106,26 +54,8 @@ std::unique_ptr<TWendmarkMainForm> ShownWindow(SilentMessages &messages)
     auto window = std::make_unique<TWendmarkMainForm>();
     window->SetUserMessages(&messages);
     window->show();
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    Settle();
     return window;
-}
-
-// The median of a tick, its repaint included, beside a bare copy of the picture.
-template <typename Tick>
-void MeasureAgainstCopy(benchmark::State &state, int samples, Tick &&tick)
-{
-    double ticked = 0;
-    double copy = 0;
-    for (auto _ : state) {
-        ticked = MedianNanoseconds(samples, tick);
-        copy = MedianPictureMemcpyNanoseconds(samples);
-    }
-    state.counters["tick_median_ns"] = ticked;
-    state.counters["memcpy_median_ns"] = copy;
-    state.counters["tick_per_memcpy"] = ticked / copy;
 }
 
 // One walking tick with its repaint, against a bare copy of the picture.
@@ -134,15 +64,19 @@ void WalkingTickWithRepaint(benchmark::State &state)
     SilentMessages messages;
     auto window = ShownWindow(messages);
     StartWalking(*window);
-    MeasureAgainstCopy(state, 5000, [&] {
-        if (window->Runner.Arrived)
-            StartWalking(*window);
-        window->AnimationTimerTimer();
-        QCoreApplication::processEvents();
-        return window->Runner.Arrived == 0;
-    });
+    const MedianPair medians = InterleavedMedians(
+        state,
+        [&] {
+            if (window->Runner.Arrived)
+                StartWalking(*window);
+            window->AnimationTimerTimer();
+            QCoreApplication::processEvents();
+            return window->Runner.Arrived == 0;
+        },
+        CopyPicture);
+    ReportTickPerCopy(state, medians);
 }
-BENCHMARK(WalkingTickWithRepaint)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkingTickWithRepaint)->Iterations(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A replay of the longest record the search window allows: every cell of an open maze
 // entered, tried and left, since the destination lies just beyond the window. At its
@@ -156,119 +90,115 @@ void StartLongestReplay(TWendmarkMainForm &window)
     window.MazeMapImageMouseDown(Qt::LeftButton, {}, (MaxSearchX + 1) * CellSize + CellSize / 2, CellSize / 2);
 }
 
+// Before a tick: a replay at its last step starts again from the first.
+void RestartAtTheEnd(TWendmarkMainForm &window)
+{
+    if (window.Playback.Shown() + 1 >= window.Playback.StepCount()) {
+        window.Replay->Seek(1);
+        window.Replay->Continue();
+        QCoreApplication::processEvents();
+    }
+}
+
 // One replay tick, a step drawn and its change repainted, against a bare copy of the picture.
 void ReplayTickWithRepaint(benchmark::State &state)
 {
     SilentMessages messages;
     auto window = ShownWindow(messages);
     StartLongestReplay(*window);
-    MeasureAgainstCopy(state, 3000, [&] {
-        if (window->Playback.Shown() + 1 >= window->Playback.StepCount()) {
-            window->Replay->Seek(1);
-            window->Replay->Continue();
+    const MedianPair medians = InterleavedMedians(
+        state,
+        [&] {
+            window->Replay->Tick();
             QCoreApplication::processEvents();
-        }
-        window->Replay->Tick();
-        QCoreApplication::processEvents();
-        return true;
-    });
+            return true;
+        },
+        CopyPicture, [&] { RestartAtTheEnd(*window); });
+    ReportTickPerCopy(state, medians);
     state.counters["steps"] = static_cast<double>(window->Playback.StepCount());
 }
-BENCHMARK(ReplayTickWithRepaint)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplayTickWithRepaint)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Stepping back to every step of the longest record, and jumping from the first to the end,
-// each with its repaint: the slowest of them.
-void StepBackAndJump(benchmark::State &state)
+// A replay tick through the controller, its repaint included, against a bare copy of the
+// picture; the repaint without a look at the window system's queue.
+void ReplayControllerTickAgainstCopy(benchmark::State &state)
+{
+    SilentMessages messages;
+    auto window = ShownWindow(messages);
+    StartLongestReplay(*window);
+    PaintCount paints;
+    qApp->installEventFilter(&paints);
+    const MedianPair medians = InterleavedMedians(
+        state,
+        [&] {
+            window->Replay->Tick();
+            QCoreApplication::sendPostedEvents();
+            return true;
+        },
+        CopyPicture, [&] { RestartAtTheEnd(*window); });
+    qApp->removeEventFilter(&paints);
+    ReportTickPerCopy(state, medians);
+    state.counters["picture_paints_per_tick"] =
+        static_cast<double>(paints.count) / static_cast<double>(state.iterations());
+}
+BENCHMARK(ReplayControllerTickAgainstCopy)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Times a user's command by the CPU time of this thread, which preemption on a busy machine
+// does not stretch, and reports its median and its slowest call; returns the median in ms.
+// The command leaves its repaint to the event loop, which is run with it.
+template <typename Prepare, typename Command>
+double MeasureCommandCpu(benchmark::State &state, Prepare &&prepare, Command &&command)
+{
+    std::vector<double> used;
+    for (auto _ : state) {
+        prepare();
+        QCoreApplication::processEvents();
+        const double begin = ThreadCpuClock::Now();
+        command();
+        QCoreApplication::processEvents();
+        used.push_back(ThreadCpuClock::Now() - begin);
+        state.SetIterationTime(used.back() / 1e9);
+    }
+    const double median = Median(used) / 1e6;
+    state.counters["cpu_median_ms"] = median;
+    state.counters["cpu_slowest_ms"] = *std::max_element(used.begin(), used.end()) / 1e6;
+    return median;
+}
+
+// Step back (Left) through the longest record, from its end to its start, over and over.
+void StepBack(benchmark::State &state)
 {
     SilentMessages messages;
     auto window = ShownWindow(messages);
     StartLongestReplay(*window);
     window->Replay->Pause();
     const std::size_t steps = window->Playback.StepCount();
-    double slowestBack = 0;
-    double slowestJump = 0;
-    for (auto _ : state) {
-        window->Replay->Seek(steps);
-        QCoreApplication::processEvents();
-        for (std::size_t k = steps; k > 1; --k) {
-            QElapsedTimer clock;
-            clock.start();
-            window->MenuStepBackClick();
-            QCoreApplication::processEvents();
-            slowestBack = std::max(slowestBack, static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        }
-        for (int jump = 0; jump < 20; ++jump) {
-            window->Replay->Seek(1);
-            QCoreApplication::processEvents();
-            QElapsedTimer clock;
-            clock.start();
-            window->Replay->Seek(steps);
-            window->MazeMapImage->repaint();
-            slowestJump = std::max(slowestJump, static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        }
-    }
+    MeasureCommandCpu(
+        state,
+        [&] {
+            if (window->Playback.Shown() <= 1)
+                window->Replay->Seek(steps);
+        },
+        [&] { window->MenuStepBackClick(); });
     state.counters["steps"] = static_cast<double>(steps);
-    state.counters["slowest_step_back_ms"] = slowestBack;
-    state.counters["slowest_jump_to_end_ms"] = slowestJump;
 }
-BENCHMARK(StepBackAndJump)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepBack)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// CPU time of this process, in nanoseconds: a repaint's work, not the wait for it.
-double CpuNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
-}
-
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
-
-// A replay tick through the controller, its repaint included, and a bare copy of the picture,
-// taken in turn sample by sample, so that both meet the same machine.
-void ReplayControllerTickAgainstCopy(benchmark::State &state)
+// End on the longest record paused at its start: every step drawn at once, the replay
+// finished and the runner set off.
+void ShowResult(benchmark::State &state)
 {
     SilentMessages messages;
     auto window = ShownWindow(messages);
-    StartLongestReplay(*window);
-    static std::vector<char> from(MapWidthPx * MapHeightPx * 4, 1);
-    static std::vector<char> to(MapWidthPx * MapHeightPx * 4, 0);
-    std::vector<double> ticks;
-    std::vector<double> copies;
-    PaintCount paints;
-    qApp->installEventFilter(&paints);
-    for (auto _ : state) {
-        for (int sample = 0; sample < 3000; ++sample) {
-            if (window->Replay->Position() + 1 >= window->Replay->StepCount()) {
-                window->Replay->Seek(1);
-                window->Replay->Continue();
-                QCoreApplication::processEvents();
-            }
-            auto begin = std::chrono::steady_clock::now();
-            window->Replay->Tick();
-            // The repaint the tick asked for, without a look at the window system's queue.
-            QCoreApplication::sendPostedEvents();
-            auto end = std::chrono::steady_clock::now();
-            ticks.push_back(std::chrono::duration<double, std::nano>(end - begin).count());
-            begin = std::chrono::steady_clock::now();
-            std::memcpy(to.data(), from.data(), from.size());
-            benchmark::ClobberMemory();
-            end = std::chrono::steady_clock::now();
-            copies.push_back(std::chrono::duration<double, std::nano>(end - begin).count());
-        }
-    }
-    const double tick = Median(ticks);
-    const double copy = Median(copies);
-    state.counters["tick_median_ns"] = tick;
-    state.counters["memcpy_median_ns"] = copy;
-    state.counters["tick_per_memcpy"] = tick / copy;
-    qApp->removeEventFilter(&paints);
-    state.counters["picture_paints_per_tick"] = static_cast<double>(paints.count) / static_cast<double>(ticks.size());
+    MeasureCommandCpu(
+        state,
+        [&] {
+            StartLongestReplay(*window);
+            window->Replay->Pause();
+        },
+        [&] { window->MenuShowResultClick(); });
 }
-BENCHMARK(ReplayControllerTickAgainstCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowResult)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The position slider of the replay bar moved to each step of the longest record, from its
 // start and from its end, each with its repaint: CPU time, the slowest and the median.
@@ -286,11 +216,11 @@ void ReplaySliderJump(benchmark::State &state)
             for (const int from : {0, steps}) {
                 slider->setValue(from);
                 QCoreApplication::processEvents();
-                const double begin = CpuNanoseconds();
+                const double begin = ThreadCpuClock::Now();
                 slider->setValue(k);
                 // Every repaint it asked for: the picture, the bar and the status sentence.
                 QCoreApplication::processEvents();
-                jumps.push_back((CpuNanoseconds() - begin) / 1e6);
+                jumps.push_back((ThreadCpuClock::Now() - begin) / 1e6);
             }
         }
     }
@@ -301,6 +231,38 @@ void ReplaySliderJump(benchmark::State &state)
     state.counters["median_jump_cpu_ms"] = Median(jumps);
 }
 BENCHMARK(ReplaySliderJump)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// While the comparison window is open it is refreshed after every search, on the event loop,
+// before the runner sets off: four recorded searches, a breadth-first one and the refresh in
+// 10 ms at most.
+constexpr double ComparisonBudgetMs = 10.0;
+
+// The comparison as the user waits for it: computed for the worst maze and shown in the open
+// window, repainted. Before each sample the window marks its numbers out of date, as an edit
+// of the maze does, so that every sample repaints the whole table. The budget is held against
+// the CPU time: on a busy machine the wall clock also counts the other processes' turns.
+void CompareSettingsWithWindow(benchmark::State &state)
+{
+    MazeGrid grid = WorstSearchMaze();
+    const PathSearch search;
+    const CellXY start{search.StartX, search.StartY};
+    ComparisonWindow window;
+    window.show();
+    Settle();
+    SettingsComparison comparison;
+    const double median = MeasureCommandCpu(
+        state, [&] { window.MarkMazeChanged(); },
+        [&] {
+            comparison = CompareSettings(grid, start, WorstSearchGoal);
+            window.SetComparison(comparison, search.UseApriori, search.EliminateLoops, start, WorstSearchGoal);
+        });
+    state.counters["budget_ms"] = ComparisonBudgetMs;
+    if (!comparison.shortest.found)
+        state.SkipWithError("no route in the benchmark maze");
+    else if (median > ComparisonBudgetMs)
+        state.SkipWithError(("the comparison takes longer than its budget: " + std::to_string(median) + " ms").c_str());
+}
+BENCHMARK(CompareSettingsWithWindow)->Iterations(500)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int TicksInOneSecond(QTimer &timer)
 {
