@@ -4,6 +4,7 @@
 #include "MazeTextReader.h"
 
 #include "MazeText.h"
+#include "MazeTextWords.h"
 
 #include <algorithm>
 #include <limits>
@@ -32,6 +33,76 @@ const char *FindBreak(const char *p, const char *end)
 
 // Enough of the header line to quote 40 characters of it, however they are encoded.
 constexpr std::size_t KeptHeaderBytes = 256;
+
+using namespace MazeTextWords;
+
+// What one field read a word at a time may span: a sign, ten digits and the comma.
+constexpr std::ptrdiff_t FieldWordBytes = 12;
+
+// The field at p with its comma, if it is plain: an optional minus, 1 to 10 digits and a
+// value in range. Returns the byte after the comma, or null for anything else, which the
+// byte-by-byte path then reads with its messages. FieldWordBytes must be readable at p.
+const char *TakePlainField(const char *p, std::int32_t &value)
+{
+    // Branches, not arithmetic, for the sign and the ninth and tenth digits: predicted, they
+    // keep the next field's start from waiting for this one's bytes.
+    bool negative = false;
+    if (*p == '-') {
+        negative = true;
+        ++p;
+    }
+    const std::uint64_t word = LoadWord(p);
+    const int count = LeadingDigits(word);
+    if (count == 0)
+        return nullptr;
+    std::uint64_t magnitude = DigitsValue(word, count);
+    p += count;
+    if (count == 8) {
+        for (int more = 0; more < 2 && IsDigit(*p); ++more)
+            magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    }
+    if (*p != ',' || magnitude > std::uint64_t{std::numeric_limits<std::int32_t>::max()} + negative)
+        return nullptr;
+    value = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude));
+    return p + 1;
+}
+
+// Takes the row's plain fields while a whole one is surely in the piece: one-digit fields four
+// at a time where they come, two-digit ones by bytes, longer ones by words. Stops at the first
+// field that is not plain, at the row's end or near the piece's.
+const char *TakeFieldsByWords(const char *p, const char *end, std::int32_t *row, std::int32_t &column,
+                              std::int32_t sizeX)
+{
+    const char *const last = end - std::min(end - p, FieldWordBytes);
+    while (column < sizeX && p < last) {
+        // Branches for the short fields: predicted, they tell where the next field starts
+        // before this one's bytes are read.
+        if (IsDigit(p[0]) && p[1] == ',') {
+            const std::uint64_t word = LoadWord(p);
+            if (sizeX - column >= 4 && IsFourOneDigitFields(word)) {
+                for (int k = 0; k < 4; ++k)
+                    row[column + k] = OneDigit(word, k);
+                column += 4;
+                p += 8;
+            } else {
+                row[column++] = p[0] - '0';
+                p += 2;
+            }
+            continue;
+        }
+        if (IsDigit(p[0]) && IsDigit(p[1]) && p[2] == ',') {
+            row[column++] = (p[0] - '0') * 10 + (p[1] - '0');
+            p += 3;
+            continue;
+        }
+        const char *const next = TakePlainField(p, row[column]);
+        if (next == nullptr)
+            break;
+        ++column;
+        p = next;
+    }
+    return p;
+}
 
 } // namespace
 
@@ -200,11 +271,13 @@ const char *MazeTextReader::TakeRow(const char *p, const char *end)
 
     std::int32_t *const row = cells_.Row(row_);
     if (field_.IsEmpty()) {
-        // Nearly every field of a real maze is one digit and a comma: those are taken here.
         // Locals: the row is int32_t too, so members could not stay in registers.
         const char *const first = p;
         std::int32_t column = column_;
         const std::int32_t sizeX = sizeX_;
+        if constexpr (MazeTextWords::WordsWork)
+            p = TakeFieldsByWords(p, end, row, column, sizeX);
+        // Nearly every field of a real maze is one digit and a comma.
         while (column < sizeX && end - p >= 2 && IsDigit(p[0]) && p[1] == ',') {
             row[column++] = p[0] - '0';
             p += 2;

@@ -10,6 +10,11 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace {
 
 const QString RowCountMessage = QString::fromUtf8(CorruptedRowCountMessage.data(), CorruptedRowCountMessage.size());
@@ -27,7 +32,81 @@ MazeGrid OpenMaze()
     return MazeFromRows({"#.", ".5"});
 }
 
+// The codes of a file: walls and pathways, codes 0 to 99, every cell the smallest code, and
+// numbers of every length and sign.
+enum class CodeMix { WallsAndPathways, UpTo99, Smallest, EveryLength };
+
+MazeGrid MixedMaze(CodeMix mix, std::int32_t sizeX, std::int32_t sizeY)
+{
+    constexpr std::int32_t lengths[] = {0,         9,          10,         99,     100,   999,   1000,  9999,
+                                        10000,     99999,      100000,     999999, 1000000,
+                                        9999999,   10000000,   99999999,   100000000,
+                                        999999999, 1000000000, 2147483647, -1,     -9,    -10,   -99,
+                                        -100,      -12345678,  -99999999,  -100000000,
+                                        -999999999, -1000000000, -2147483647, -2147483647 - 1};
+    std::mt19937 random(2026);
+    MazeGrid grid;
+    grid.ResizeMaze(sizeX, sizeY);
+    for (std::int32_t y = 0; y < sizeY; ++y) {
+        for (std::int32_t x = 0; x < sizeX; ++x) {
+            std::int32_t &cell = grid.MazeCells(x, y);
+            switch (mix) {
+            case CodeMix::WallsAndPathways:
+                cell = random() % 3 == 0 ? CellWall : CellPathway;
+                break;
+            case CodeMix::UpTo99:
+                cell = static_cast<std::int32_t>(random() % 100);
+                break;
+            case CodeMix::Smallest:
+                cell = -2147483647 - 1;
+                break;
+            case CodeMix::EveryLength:
+                cell = lengths[random() % std::size(lengths)];
+                break;
+            }
+        }
+    }
+    return grid;
+}
+
+// The file as the plainest formatter writes it.
+std::string PlainText(const MazeGrid &grid)
+{
+    std::string text = std::to_string(grid.MazeSizeX) + "," + std::to_string(grid.MazeSizeY) + ",\r\n";
+    for (std::int32_t y = 0; y < grid.MazeSizeY; ++y) {
+        for (std::int32_t x = 0; x < grid.MazeSizeX; ++x)
+            text += std::to_string(grid.MazeCells(x, y)) + ",";
+        text += "\r\n";
+    }
+    return text;
+}
+
+// The cells of a file, row after row, as the plainest parser reads them.
+std::vector<std::int32_t> PlainCells(const std::string &text)
+{
+    std::vector<std::int32_t> cells;
+    std::istringstream lines(text.substr(text.find('\n') + 1));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');) {
+            if (field != "\r")
+                cells.push_back(static_cast<std::int32_t>(std::stol(field)));
+        }
+    }
+    return cells;
+}
+
+std::vector<std::int32_t> CellsOf(const MazeGrid &grid)
+{
+    std::vector<std::int32_t> cells;
+    for (std::int32_t y = 0; y < grid.MazeSizeY; ++y)
+        cells.insert(cells.end(), grid.MazeCells.Row(y), grid.MazeCells.Row(y) + grid.MazeSizeX);
+    return cells;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(CodeMix)
 
 class MazeTextTest : public QObject {
     Q_OBJECT
@@ -304,6 +383,80 @@ private slots:
         QCOMPARE(writer.RowsWritten(), 3);
         QVERIFY(joined == expected);
         QVERIFY(WriteMazeText(grid) == expected);
+    }
+
+    void everyMixWritesAndReadsAsPlainCode_data()
+    {
+        QTest::addColumn<CodeMix>("mix");
+        QTest::newRow("walls and pathways") << CodeMix::WallsAndPathways;
+        QTest::newRow("codes 0 to 99") << CodeMix::UpTo99;
+        QTest::newRow("every cell -2147483648") << CodeMix::Smallest;
+        QTest::newRow("every length and sign") << CodeMix::EveryLength;
+    }
+
+    // Rows of a width that is no multiple of four, read whole and in pieces that cut fields.
+    void everyMixWritesAndReadsAsPlainCode()
+    {
+        QFETCH(CodeMix, mix);
+        const MazeGrid grid = MixedMaze(mix, 301, 7);
+        const std::string plain = PlainText(grid);
+        QVERIFY(WriteMazeText(grid) == plain);
+        for (const std::size_t piece : {plain.size(), std::size_t(5), std::size_t(4093)}) {
+            MazeGrid loaded = OpenMaze();
+            RecordingMessages messages;
+            MazeTextReader reader(loaded, messages);
+            for (std::size_t at = 0; at < plain.size(); at += piece)
+                reader.Feed(std::string_view(plain).substr(at, piece));
+            QVERIFY(reader.Finish());
+            QVERIFY(messages.shown.empty());
+            QCOMPARE(loaded.MazeSizeX, 301);
+            QVERIFY(CellsOf(loaded) == PlainCells(plain));
+        }
+    }
+
+    // A field inside a long file, where the reader takes whole fields at once.
+    void aFieldAmidTheFileReadsAsAlone_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<bool>("converts");
+        QTest::addColumn<int>("value");
+        QTest::newRow("one digit") << QByteArray("7") << true << 7;
+        QTest::newRow("ten digits") << QByteArray("2147483647") << true << 2147483647;
+        QTest::newRow("the smallest") << QByteArray("-2147483648") << true << -2147483647 - 1;
+        QTest::newRow("minus zero") << QByteArray("-0") << true << 0;
+        QTest::newRow("a plus sign") << QByteArray("+2147483647") << true << 2147483647;
+        QTest::newRow("leading zeros past ten digits") << QByteArray("0000000000000000042") << true << 42;
+        QTest::newRow("eleven digits") << QByteArray("12345678901") << false << 0;
+        QTest::newRow("one past the largest") << QByteArray("2147483648") << false << 0;
+        QTest::newRow("one below the smallest") << QByteArray("-2147483649") << false << 0;
+        QTest::newRow("a 33-bit value") << QByteArray("4294967296") << false << 0;
+        QTest::newRow("empty") << QByteArray() << false << 0;
+        QTest::newRow("a sign alone") << QByteArray("-") << false << 0;
+        QTest::newRow("two signs") << QByteArray("--1") << false << 0;
+        QTest::newRow("a sign after digits") << QByteArray("1-2") << false << 0;
+        QTest::newRow("the byte after the digits") << QByteArray(":") << false << 0;
+        QTest::newRow("the byte before the digits") << QByteArray("/") << false << 0;
+        QTest::newRow("a digit beyond ASCII") << QByteArray("\xd9\xa3") << false << 0;
+        QTest::newRow("eight digits and a letter") << QByteArray("12345678x") << false << 0;
+    }
+
+    void aFieldAmidTheFileReadsAsAlone()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(bool, converts);
+        QFETCH(int, value);
+        std::string file = "6,6,\r\n1,1," + field.toStdString() + ",1,1,1,\r\n";
+        for (int y = 1; y < 6; ++y)
+            file += "2,2,2,2,2,2,\r\n";
+        MazeGrid grid;
+        grid.ResizeMaze(6, 6);
+        grid.MazeCells.Fill(5);
+        RecordingMessages messages;
+        QVERIFY(ReadMazeText(grid, file, messages));
+        const std::vector<std::int32_t> row(grid.MazeCells.Row(0), grid.MazeCells.Row(0) + 6);
+        QVERIFY(row == (converts ? std::vector<std::int32_t>{1, 1, value, 1, 1, 1} : std::vector<std::int32_t>{1, 1, 5, 5, 5, 5}));
+        QCOMPARE(Shown(messages), converts ? QStringList{} : QStringList{BadRow});
+        QCOMPARE(grid.MazeCells(5, 5), 2);
     }
 
     void theLargestSquareLoads()
