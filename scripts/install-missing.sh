@@ -18,9 +18,10 @@ install_missing() {
 # (qt6-tools-dev and qt6-l10n-tools make the translations, qt6-translations-l10n has Qt's own.)
 program_packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n libgl-dev fonts-dejavu-core)
-# And what the tests, the fuzzer, the benchmarks and the Xvfb run need besides.
+# And what the tests, the fuzzer, the benchmarks and the Xvfb run need besides (libx11-dev
+# for the start-up probe, which watches the screen).
 test_packages=("${program_packages[@]}" libbenchmark-dev clang-14 libclang-rt-14-dev
-    xvfb xauth imagemagick x11-utils xdotool)
+    xvfb xauth imagemagick x11-utils xdotool libx11-dev)
 # And what scripts/package.sh and its checks need besides: dpkg-shlibdeps (dpkg-dev, which
 # calls `file`) for the dependencies, and the validators of the package and its files.
 package_packages=("${program_packages[@]}" dpkg-dev file lintian appstream desktop-file-utils
