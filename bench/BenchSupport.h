@@ -5,6 +5,7 @@
 
 #include "MazeGrid.h"
 #include "PathSearch.h"
+#include "PictureGeometry.h"
 
 #include <benchmark/benchmark.h>
 

@@ -76,8 +76,7 @@ void MazeGrid::NewMaze()
 {
     MazeCells.Resize(MazeSizeX, MazeSizeY);
     MazeCells.Fill(CellPathway);
-    for (auto &column : SearchCells)
-        column.fill(CellPathway);
+    SearchCells.Fill(CellPathway);
 }
 
 void MazeGrid::ResizeMaze(std::int32_t sizeX, std::int32_t sizeY)
@@ -105,12 +104,7 @@ bool MazeGrid::IsSelectable(std::int32_t x, std::int32_t y) const
     return Contains(x, y) && MazeCells(x, y) == CellPathway;
 }
 
-CellXY CellOfPixel(std::int32_t px, std::int32_t py)
+SearchArea WholeMazeArea(const MazeGrid &grid)
 {
-    return {px / CellSize, py / CellSize};
-}
-
-CellXY PixelOfCell(std::int32_t x, std::int32_t y)
-{
-    return {x * CellSize, y * CellSize};
+    return {grid.MazeSizeX, grid.MazeSizeY};
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "CellGrid.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -12,12 +14,12 @@ constexpr std::int32_t CellPathway = 0;
 constexpr std::int32_t CellWall = 1;
 constexpr std::int32_t CellVisited = -1;
 
-constexpr std::int32_t CellSize = 30;
-constexpr std::int32_t MapWidthPx = 640;
-constexpr std::int32_t MapHeightPx = 480;
-// The search window: the last column and row the search may enter.
-constexpr std::int32_t MaxSearchX = MapWidthPx / CellSize - 1;  // 20
-constexpr std::int32_t MaxSearchY = MapHeightPx / CellSize - 3; // 13
+// The search window, the area searched unless another is chosen: 21 columns and 14 rows.
+constexpr std::int32_t DefaultSearchColumns = 21;
+constexpr std::int32_t DefaultSearchRows = 14;
+// The last column and row of the search window.
+constexpr std::int32_t MaxSearchX = DefaultSearchColumns - 1; // 20
+constexpr std::int32_t MaxSearchY = DefaultSearchRows - 1;    // 13
 
 // Left, up, right, down; y grows downward.
 constexpr std::array<std::int32_t, 4> DirX = {-1, 0, 1, 0};
@@ -74,6 +76,21 @@ struct CellXY {
     friend bool operator==(const CellXY &, const CellXY &) = default;
 };
 
+// The part of the maze a search may enter: Columns x Rows cells from the top-left cell. It may
+// reach beyond the maze; the cells there are never entered.
+struct SearchArea {
+    std::int32_t Columns = DefaultSearchColumns;
+    std::int32_t Rows = DefaultSearchRows;
+
+    bool Contains(std::int32_t x, std::int32_t y) const { return x >= 0 && y >= 0 && x < Columns && y < Rows; }
+    std::size_t CellCount() const { return static_cast<std::size_t>(Columns) * static_cast<std::size_t>(Rows); }
+    friend bool operator==(const SearchArea &, const SearchArea &) = default;
+};
+
+// The search's working copy of the area: a cell's code while it fits in a byte (codes beyond
+// that are held as the nearest that fits, still neither 0 nor -1), CellVisited once entered.
+using SearchTable = CellGrid<std::int8_t>;
+
 struct MazeGrid {
     // The start-up maze: 32 x 32 pathway cells, so the sizes and the table always agree.
     MazeGrid() { NewMaze(); }
@@ -81,9 +98,9 @@ struct MazeGrid {
     std::int32_t MazeSizeX = StartupMazeSize;
     std::int32_t MazeSizeY = StartupMazeSize;
     CellTable MazeCells;
-    // The search's working copy. It covers only the search window, the one part of the
-    // maze the search can read or mark, so a search costs the same on any maze size.
-    std::array<std::array<std::int32_t, MaxSearchY + 1>, MaxSearchX + 1> SearchCells{};
+    // The search's working copy. It covers only the search area, the one part of the maze the
+    // search can read or mark, so a search of the window costs the same on any maze size.
+    SearchTable SearchCells{DefaultSearchColumns, DefaultSearchRows};
 
     // Gives the tables the current sizes and clears every cell to pathway.
     void NewMaze();
@@ -96,6 +113,5 @@ struct MazeGrid {
     bool Contains(std::int32_t x, std::int32_t y) const;
 };
 
-// Mouse pixel on the maze picture to cell, and a cell to its top-left pixel.
-CellXY CellOfPixel(std::int32_t px, std::int32_t py);
-CellXY PixelOfCell(std::int32_t x, std::int32_t y);
+// The whole maze as a search area.
+SearchArea WholeMazeArea(const MazeGrid &grid);

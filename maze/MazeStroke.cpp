@@ -10,38 +10,38 @@
 
 namespace {
 
-CellXY CellAt(double px, double py)
+CellXY CellAt(double x, double y)
 {
-    return {static_cast<std::int32_t>(std::floor(px / CellSize)), static_cast<std::int32_t>(std::floor(py / CellSize))};
+    return {static_cast<std::int32_t>(std::floor(x)), static_cast<std::int32_t>(std::floor(y))};
 }
 
 } // namespace
 
-bool MazeStroke::Begin(MazeGrid &grid, double px, double py)
+bool MazeStroke::Begin(MazeGrid &grid, double x, double y)
 {
     changes_.clear();
-    const CellXY cell = CellAt(px, py);
-    active_ = std::isfinite(px) && std::isfinite(py) && grid.Contains(cell.x, cell.y);
+    const CellXY cell = CellAt(x, y);
+    active_ = std::isfinite(x) && std::isfinite(y) && grid.Contains(cell.x, cell.y);
     if (!active_)
         return false;
     const std::int32_t before = grid.MazeCells(cell.x, cell.y);
     grid.ToggleCell(cell.x, cell.y);
     state_ = grid.MazeCells(cell.x, cell.y);
     changes_.push_back({cell.x, cell.y, before, state_});
-    lastX_ = px;
-    lastY_ = py;
+    lastX_ = x;
+    lastY_ = y;
     return true;
 }
 
-bool MazeStroke::MoveTo(MazeGrid &grid, double px, double py)
+bool MazeStroke::MoveTo(MazeGrid &grid, double x, double y)
 {
     if (!active_)
         return false;
     const std::size_t changed = changes_.size();
-    for (const CellXY &cell : StrokeCells(lastX_, lastY_, px, py))
+    for (const CellXY &cell : StrokeCells(lastX_, lastY_, x, y))
         Set(grid, cell, state_);
-    lastX_ = px;
-    lastY_ = py;
+    lastX_ = x;
+    lastY_ = y;
     return changes_.size() != changed;
 }
 

@@ -11,14 +11,15 @@
 
 // Drawing in the map editor: a press flips the cell under it, as a click always has, and
 // dragging then gives every cell the pointer passes over the same new state, with no gaps
-// between pointer positions however fast it moves. Positions are in picture pixels.
+// between pointer positions however fast it moves. Positions are in cells, with the fractions
+// a pointer gives: (2.5, 0.25) lies in cell (2, 0).
 class MazeStroke {
 public:
     // Flips the pressed cell; false, and no stroke, when it lies outside the maze.
-    bool Begin(MazeGrid &grid, double px, double py);
+    bool Begin(MazeGrid &grid, double x, double y);
     // Gives the cells from the last position to this one the stroke's state; cells outside
     // the maze are left out. Returns whether any cell changed.
-    bool MoveTo(MazeGrid &grid, double px, double py);
+    bool MoveTo(MazeGrid &grid, double x, double y);
     // Ends the stroke; what it changed, for undo, and whether it drew or cleared walls.
     std::vector<CellChange> End();
     EditKind Kind() const { return state_ == CellWall ? EditKind::DrawWalls : EditKind::ClearWalls; }

@@ -10,9 +10,9 @@
 
 namespace {
 
-std::int32_t CellOf(double px)
+std::int32_t CellOf(double position)
 {
-    return static_cast<std::int32_t>(std::floor(px / CellSize));
+    return static_cast<std::int32_t>(std::floor(position));
 }
 
 std::int32_t Sign(std::int32_t value)
@@ -25,9 +25,12 @@ double Crossing(double from, double to, std::int32_t cell, std::int32_t step)
 {
     if (step == 0)
         return std::numeric_limits<double>::infinity();
-    const double border = static_cast<double>(step > 0 ? cell + 1 : cell) * CellSize;
+    const double border = static_cast<double>(step > 0 ? cell + 1 : cell);
     return (border - from) / (to - from);
 }
+
+// A pointer's pixels divided into cells do not meet a corner exactly; this near counts as met.
+constexpr double CornerTolerance = 1e-9;
 
 } // namespace
 
@@ -35,10 +38,10 @@ std::vector<CellXY> StrokeCells(double fromX, double fromY, double toX, double t
 {
     if (!std::isfinite(fromX) || !std::isfinite(fromY) || !std::isfinite(toX) || !std::isfinite(toY))
         return {};
-    fromX = std::clamp(fromX, -MaxStrokePx, MaxStrokePx);
-    fromY = std::clamp(fromY, -MaxStrokePx, MaxStrokePx);
-    toX = std::clamp(toX, -MaxStrokePx, MaxStrokePx);
-    toY = std::clamp(toY, -MaxStrokePx, MaxStrokePx);
+    fromX = std::clamp(fromX, -MaxStrokeCells, MaxStrokeCells);
+    fromY = std::clamp(fromY, -MaxStrokeCells, MaxStrokeCells);
+    toX = std::clamp(toX, -MaxStrokeCells, MaxStrokeCells);
+    toY = std::clamp(toY, -MaxStrokeCells, MaxStrokeCells);
     CellXY cell{CellOf(fromX), CellOf(fromY)};
     const CellXY last{CellOf(toX), CellOf(toY)};
     const std::int32_t stepX = Sign(last.x - cell.x);
@@ -52,7 +55,8 @@ std::vector<CellXY> StrokeCells(double fromX, double fromY, double toX, double t
     while (cell != last) {
         const bool horizontal = cell.y == last.y
                                 || (cell.x != last.x
-                                    && Crossing(fromX, toX, cell.x, stepX) <= Crossing(fromY, toY, cell.y, stepY));
+                                    && Crossing(fromX, toX, cell.x, stepX)
+                                           <= Crossing(fromY, toY, cell.y, stepY) + CornerTolerance);
         if (horizontal)
             cell.x += stepX;
         else

@@ -15,6 +15,11 @@ namespace {
 
 const QColor RouteColor(255, 0, 0);
 
+CellTint TintAt(const ReplayTints &tints, std::int32_t x, std::int32_t y)
+{
+    return tints.tints.Contains(x, y) ? tints.tints(x, y) : CellTint::None;
+}
+
 QPoint CellCentre(std::int32_t x, std::int32_t y)
 {
     const CellXY corner = PixelOfCell(x, y);
@@ -144,18 +149,37 @@ bool MazePicture::ShowTints(const ReplayTints &tints)
     KeepTiles();
     const ReplayTints old = std::exchange(tints_, tints);
     bool underSprites = false;
+    // Only the cells of the picture can look different.
     for (std::int32_t x = 0; x < PictureColumns; ++x) {
-        // Most columns are as they were; a step changes a cell or two.
-        if (old.tints[x] == tints_.tints[x])
-            continue;
         for (std::int32_t y = 0; y < PictureRows; ++y) {
-            if (old.tints[x][y] != tints_.tints[x][y])
+            if (TintAt(old, x, y) != TintAt(tints_, x, y))
                 underSprites |= RecomposeCell(x, y);
         }
     }
     if (old.outlined != tints_.outlined) {
         for (const std::optional<CellXY> &cell : {old.outlined, tints_.outlined}) {
-            if (cell && old.tints[cell->x][cell->y] == tints_.tints[cell->x][cell->y])
+            if (cell && TintAt(old, cell->x, cell->y) == TintAt(tints_, cell->x, cell->y))
+                underSprites |= RecomposeCell(cell->x, cell->y);
+        }
+    }
+    return underSprites;
+}
+
+bool MazePicture::ShowTintChanges(const ReplayTints &tints, const std::vector<CellXY> &cells)
+{
+    if (tints.tints.Columns() != tints_.tints.Columns() || tints.tints.Rows() != tints_.tints.Rows())
+        return ShowTints(tints);
+    KeepTiles();
+    const std::optional<CellXY> oldOutline = std::exchange(tints_.outlined, tints.outlined);
+    bool underSprites = false;
+    for (const CellXY &cell : cells) {
+        const CellTint tint = tints.tints(cell.x, cell.y);
+        if (std::exchange(tints_.tints(cell.x, cell.y), tint) != tint)
+            underSprites |= RecomposeCell(cell.x, cell.y);
+    }
+    if (oldOutline != tints_.outlined) {
+        for (const std::optional<CellXY> &cell : {oldOutline, tints_.outlined}) {
+            if (cell)
                 underSprites |= RecomposeCell(cell->x, cell->y);
         }
     }
@@ -169,7 +193,9 @@ bool MazePicture::RecomposeCell(std::int32_t x, std::int32_t y)
     const CellXY corner = PixelOfCell(x, y);
     const QRect cell(corner.x, corner.y, CellSize, CellSize);
     const QRect shown = cell & MazeBitmap.rect();
-    const CellTint tint = tints_.tints[x][y];
+    if (shown.isEmpty())
+        return false;
+    const CellTint tint = TintAt(tints_, x, y);
     const bool outlined = tints_.outlined == CellXY{x, y};
     if (tint == CellTint::None && !outlined) {
         CopyRect(tiles_, MazeBitmap, shown);

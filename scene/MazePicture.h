@@ -6,6 +6,7 @@
 #include "ImageCatalogue.h"
 #include "MazeGrid.h"
 #include "PathSearch.h"
+#include "PictureGeometry.h"
 #include "SearchReplay.h"
 
 #include <QImage>
@@ -31,6 +32,9 @@ public:
     // differ from those shown are drawn again. True when one of them lay under a sprite: the
     // sprites are to be drawn again then.
     bool ShowTints(const ReplayTints &tints);
+    // The same when only `cells` may have changed since the tints were last shown, and the
+    // outline: as cheap as the cells are few, whatever the tints' extent.
+    bool ShowTintChanges(const ReplayTints &tints, const std::vector<CellXY> &cells);
     void ClearTints() { ShowTints({}); }
     const ReplayTints &Tints() const { return tints_; }
     // Shows the composed picture again, wiping the sprites drawn since.

@@ -102,7 +102,7 @@ void AdvanceRunner(RunnerState &runner, PathBuffer &path, MazePicture &picture)
     ++path.PathPos;
     runner.SegmentTargetX = path.PathX[path.PathPos] * CellSize;
     runner.SegmentTargetY = path.PathY[path.PathPos] * CellSize;
-    if (path.PathPos > MaxPathPos)
+    if (path.PathPos > path.MaxPos())
         path.PathPos = 0;
     if (path.PathPos > path.PathLength) {
         runner.Arrived = 1;

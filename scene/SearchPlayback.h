@@ -23,7 +23,8 @@ public:
     // How many steps are shown, 0 to StepCount(); the last of them is the current one.
     std::size_t Shown() const { return shown_; }
     // Shows the first k steps (k is kept within 0 to StepCount()). Back or forth, the picture
-    // is the one the playback first showed at k. True when sprites are to be drawn again.
+    // is the one the playback first showed at k; the cost is that of the steps between, not
+    // of the area. True when sprites are to be drawn again.
     bool ShowSteps(std::size_t k, MazePicture &picture);
     // Shows the current steps again, after the picture has been redrawn.
     void ShowAgain(MazePicture &picture) { picture.ShowTints(tints_); }
@@ -37,5 +38,7 @@ private:
     std::vector<ReplayStep> steps_;
     std::size_t shown_ = 0;
     ReplayTints tints_;
+    // The cells the last move changed.
+    std::vector<CellXY> changed_;
     bool inProgress_ = false;
 };

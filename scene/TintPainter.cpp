@@ -3,6 +3,8 @@
 
 #include "TintPainter.h"
 
+#include "PictureGeometry.h"
+
 #include <QPainter>
 #include <QPainterPath>
 

@@ -5,32 +5,7 @@
 
 #include "SearchRecord.h"
 
-#include <algorithm>
-
 SearchFigures FiguresOf(const SearchRecord &record)
 {
-    SearchFigures figures;
-    for (const SearchEvent &event : record.events) {
-        switch (event.kind) {
-        case SearchEventKind::Start:
-        case SearchEventKind::Enter:
-            ++figures.entered;
-            figures.deepest = std::max(figures.deepest, event.depth);
-            break;
-        case SearchEventKind::Backtrack:
-            ++figures.deadEnds;
-            break;
-        case SearchEventKind::Reached:
-            figures.found = true;
-            figures.routeBeforeElimination = event.depth;
-            figures.routeLength = event.depth;
-            break;
-        case SearchEventKind::LoopPass:
-            figures.routeLength -= event.cutCount;
-            break;
-        default:
-            break;
-        }
-    }
-    return figures;
+    return record.Figures();
 }

@@ -7,7 +7,7 @@
 
 struct SearchRecord;
 
-// What a search did, counted from its record.
+// What a search did, counted by its record as the search went.
 struct SearchFigures {
     // The start and every cell stepped into.
     std::int32_t entered = 0;

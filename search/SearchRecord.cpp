@@ -3,21 +3,44 @@
 
 #include "SearchRecord.h"
 
-void SearchRecord::Clear()
+void SearchRecord::Clear(const SearchArea &area)
 {
     events.clear();
     cuts.clear();
-    events.reserve(MaxSearchEvents);
-    cuts.reserve(SearchWindowCells);
+    Area = area;
+    figures_ = {};
+    bytesLeft_ = MaxRecordBytes;
+    tooLong_ = false;
+    // Each cell is entered at most once, the start perhaps from outside; from each, four tries,
+    // a backtrack, a capacity stop and a loop pass at most. Reserved whole, the record never
+    // moves while it grows, and pages it never fills cost nothing.
+    const std::size_t cells = area.CellCount();
+    events.reserve(std::min(8 * (cells + 1), MaxRecordBytes / sizeof(SearchEvent)));
+    cuts.reserve(std::min(cells, MaxRecordBytes / sizeof(LoopCut)));
+}
+
+SearchEvent &SearchRecord::Discard()
+{
+    if (!tooLong_) {
+        tooLong_ = true;
+        bytesLeft_ = 0;
+        events = {};
+        cuts = {};
+    }
+    return discarded_;
 }
 
 void SearchRecord::AddStart(CellXY cell)
 {
+    ++figures_.entered;
     Add(SearchEventKind::Start, cell, cell, 0);
 }
 
 void SearchRecord::AddReached(CellXY cell, std::int32_t depth)
 {
+    figures_.found = true;
+    figures_.routeBeforeElimination = depth;
+    figures_.routeLength = depth;
     Add(SearchEventKind::Reached, cell, cell, depth);
 }
 
@@ -40,6 +63,12 @@ void SearchRecord::AddLoopPass(std::int32_t pass)
 
 void SearchRecord::AddCut(std::int32_t position, CellXY cell)
 {
+    --figures_.routeLength;
+    if (bytesLeft_ < sizeof(LoopCut)) {
+        Discard();
+        return;
+    }
+    bytesLeft_ -= sizeof(LoopCut);
     cuts.push_back({position, cell});
     ++events.back().cutCount;
 }

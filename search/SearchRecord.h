@@ -4,7 +4,9 @@
 #pragma once
 
 #include "MazeGrid.h"
+#include "SearchFigures.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -58,23 +60,33 @@ struct LoopCut {
     CellXY cell;
 };
 
-constexpr std::size_t SearchWindowCells = (MaxSearchX + 1) * (MaxSearchY + 1);
-// Each cell is entered at most once; from each, four tries, a backtrack, a capacity stop and
-// a loop pass at most. Enough that a record reused by FindPath never grows.
-constexpr std::size_t MaxSearchEvents = 8 * (SearchWindowCells + 1);
+// A record keeps at most this many bytes of events and cuts: a search of a large area may do
+// far more than a replay could ever show.
+constexpr std::size_t MaxRecordBytes = std::size_t{128} << 20;
 
 // Everything one search did, in order. FindPath clears it and fills it; the window replays it.
+// A search that would outgrow MaxRecordBytes is counted to its end but not kept: its record is
+// then empty and too long to replay.
 struct SearchRecord {
     std::vector<SearchEvent> events;
     std::vector<LoopCut> cuts;
+    // The area the search was made in.
+    SearchArea Area;
 
-    // Empties the record, keeping (and on first use reserving) room for the longest search.
-    void Clear();
+    // Empties the record for a search of the area, keeping (and on first use reserving) room
+    // for the longest search there, within MaxRecordBytes.
+    void Clear(const SearchArea &area = {});
+
+    // What the search did, counted as the events came, kept or not.
+    const SearchFigures &Figures() const { return figures_; }
+    bool TooLongToReplay() const { return tooLong_; }
 
     void AddStart(CellXY cell);
     // These three come with every try of the search: inline, so recording stays cheap.
     void AddEnter(CellXY cell, CellXY parent, std::size_t direction, std::int32_t depth)
     {
+        ++figures_.entered;
+        figures_.deepest = std::max(figures_.deepest, depth);
         Add(SearchEventKind::Enter, cell, parent, depth).direction = static_cast<std::uint8_t>(direction);
     }
     void AddRefusal(CellXY from, std::size_t direction, Refusal reason)
@@ -85,6 +97,7 @@ struct SearchRecord {
     }
     void AddBacktrack(CellXY cell, CellXY parent, std::int32_t depth)
     {
+        ++figures_.deadEnds;
         Add(SearchEventKind::Backtrack, cell, parent, depth);
     }
     void AddReached(CellXY cell, std::int32_t depth);
@@ -98,6 +111,9 @@ private:
     // Filled in place: an event built on the stack and then copied in stalled every store.
     SearchEvent &Add(SearchEventKind kind, CellXY cell, CellXY parent, std::int32_t depth)
     {
+        if (bytesLeft_ < sizeof(SearchEvent))
+            return Discard();
+        bytesLeft_ -= sizeof(SearchEvent);
         SearchEvent &event = events.emplace_back();
         event.kind = kind;
         event.cell = cell;
@@ -105,4 +121,11 @@ private:
         event.depth = depth;
         return event;
     }
+    // Gives up keeping the events; the one returned is thrown away.
+    SearchEvent &Discard();
+
+    SearchFigures figures_;
+    std::size_t bytesLeft_ = MaxRecordBytes;
+    bool tooLong_ = false;
+    SearchEvent discarded_;
 };

@@ -33,25 +33,41 @@ enum class CellTint : std::uint8_t {
     Cut,     // removed from the route by loop elimination
 };
 
-// The cells the maze picture shows, partly shown ones included.
-constexpr std::int32_t PictureColumns = (MapWidthPx + CellSize - 1) / CellSize; // 22
-constexpr std::int32_t PictureRows = (MapHeightPx + CellSize - 1) / CellSize;   // 16
+// The cells the tints cover on the search window: its 21 x 14 and the cells the picture shows,
+// partly shown ones included, beside and below it.
+constexpr std::int32_t PictureColumns = 22;
+constexpr std::int32_t PictureRows = 16;
 
-// The picture after some steps of a replay. Cells outside the picture are left out.
+// The cells the tints of a search of the area cover: the area, and at least the window's.
+SearchArea TintExtent(const SearchArea &area);
+
+using TintTable = CellGrid<CellTint>;
+
+// The marks after some steps of a replay. Cells outside the extent are left out.
 struct ReplayTints {
+    // The window's extent.
+    ReplayTints() : ReplayTints(SearchArea{}) {}
+    explicit ReplayTints(const SearchArea &area);
+
     // Addressed as [x][y], like SearchCells.
-    std::array<std::array<CellTint, PictureRows>, PictureColumns> tints{};
+    TintTable tints;
     // The cell the step's sentence is about: for an Enter the cell moved from, for a
-    // Backtrack the dead end; none after a loop elimination pass or outside the picture.
+    // Backtrack the dead end; none after a loop elimination pass or outside the extent.
     std::optional<CellXY> outlined;
 
     friend bool operator==(const ReplayTints &, const ReplayTints &) = default;
 };
 
 // The picture one step further: `tints` after steps[0, k) become those after steps[0, k + 1)
-// when `step` is steps[k].
-void AdvanceTints(ReplayTints &tints, const SearchRecord &record, const ReplayStep &step);
+// when `step` is steps[k]. The cells whose tint changed are added to `changed`, if given.
+void AdvanceTints(ReplayTints &tints, const SearchRecord &record, const ReplayStep &step,
+                  std::vector<CellXY> *changed = nullptr);
+
+// The picture one step back, exactly: `tints` after steps[0, k + 1) become those after
+// steps[0, k). As cheap as a step forward; the cells whose tint changed are added to `changed`.
+void RetreatTints(ReplayTints &tints, const SearchRecord &record, const std::vector<ReplayStep> &steps, std::size_t k,
+                  std::vector<CellXY> *changed = nullptr);
 
 // The picture after steps[0, k), k <= steps.size(); the record is the one the steps came from.
-// Linear in k and cheap enough to recompute for every step back.
+// Linear in k and in the extent: for tests and a fresh start, not for every step.
 ReplayTints TintsAfterSteps(const SearchRecord &record, const std::vector<ReplayStep> &steps, std::size_t k);

@@ -8,9 +8,11 @@
 #include "ShortestRoute.h"
 #include "UserMessages.h"
 
-SettingsComparison CompareSettings(MazeGrid &grid, CellXY start, CellXY goal)
+#include <utility>
+
+SettingsComparison CompareSettings(MazeGrid &grid, CellXY start, CellXY goal, const SearchArea &area)
 {
-    const auto searchCells = grid.SearchCells;
+    SearchTable searchCells = std::move(grid.SearchCells);
     SettingsComparison comparison;
     SilentMessages messages;
     PathBuffer path;
@@ -23,12 +25,13 @@ SettingsComparison CompareSettings(MazeGrid &grid, CellXY start, CellXY goal)
         search.GoalY = goal.y;
         search.UseApriori = SettingApriori(s);
         search.EliminateLoops = SettingEliminatesLoops(s);
+        search.Area = area;
         FindPath(grid, search, path, messages, &record);
         comparison.depthFirst[s] = FiguresOf(record);
     }
-    grid.SearchCells = searchCells;
+    grid.SearchCells = std::move(searchCells);
 
-    const ShortestRoute shortest = FindShortestRoute(grid, start, goal);
+    const ShortestRoute shortest = FindShortestRoute(grid, start, goal, area);
     comparison.shortest = {shortest.Expanded, shortest.Found, shortest.Length};
     return comparison;
 }

@@ -45,7 +45,7 @@ struct SettingsComparison {
     friend bool operator==(const SettingsComparison &, const SettingsComparison &) = default;
 };
 
-// Searches from start to goal under each setting and breadth-first. The searches' messages
-// go nowhere and their routes into buffers of their own; the grid, its SearchCells included,
-// is left exactly as it was, so a route the window shows stays valid.
-SettingsComparison CompareSettings(MazeGrid &grid, CellXY start, CellXY goal);
+// Searches from start to goal within the area under each setting and breadth-first. The
+// searches' messages go nowhere and their routes into buffers of their own; the grid, its
+// SearchCells included, is left exactly as it was, so a route the window shows stays valid.
+SettingsComparison CompareSettings(MazeGrid &grid, CellXY start, CellXY goal, const SearchArea &area = {});

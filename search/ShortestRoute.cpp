@@ -3,109 +3,104 @@
 
 #include "ShortestRoute.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
-constexpr std::int32_t WindowColumns = MaxSearchX + 1;
-constexpr std::int32_t WindowCells = WindowColumns * (MaxSearchY + 1);
-constexpr std::int16_t Unreached = -1;
-// The parent of the start's neighbours: the start may lie outside the window, so it has no index.
-constexpr auto FromStart = static_cast<std::int16_t>(WindowCells);
-
-std::int16_t WindowIndex(std::int32_t x, std::int32_t y)
-{
-    return static_cast<std::int16_t>(y * WindowColumns + x);
-}
-
-CellXY WindowCell(std::int16_t index)
-{
-    return {index % WindowColumns, index / WindowColumns};
-}
-
-bool InWindow(std::int64_t x, std::int64_t y)
-{
-    return x >= 0 && x <= MaxSearchX && y >= 0 && y <= MaxSearchY;
-}
-
-// 64-bit so that a start anywhere, however far out, has neighbours without overflow.
-bool IsEnterable(const MazeGrid &grid, std::int64_t x, std::int64_t y)
-{
-    if (!InWindow(x, y))
-        return false;
-    const auto cx = static_cast<std::int32_t>(x);
-    const auto cy = static_cast<std::int32_t>(y);
-    return grid.Contains(cx, cy) && grid.MazeCells(cx, cy) == CellPathway;
-}
+// How each reached cell was reached: the direction of the step into it, DirX/DirY's index.
+constexpr std::uint8_t Unreached = 0xff;
+// The start has no step into it; marked so that no neighbour leads back into it.
+constexpr std::uint8_t AtStart = 4;
 
 struct Search {
-    std::array<std::int16_t, WindowCells> parent;
-    // Every window cell enters at most once, and the start once more.
-    std::array<CellXY, WindowCells + 1> queue;
-    std::int32_t head = 0;
-    std::int32_t tail = 0;
+    // The cells that may be entered: inside the area and inside the maze.
+    std::int32_t columns = 0;
+    std::int32_t rows = 0;
+    std::vector<std::uint8_t> stepInto;
+    // Cell indices; each cell enters at most once.
+    std::vector<std::int32_t> queue;
+
+    // 64-bit so that a start anywhere, however far out, has neighbours without overflow.
+    bool Contains(std::int64_t x, std::int64_t y) const { return x >= 0 && x < columns && y >= 0 && y < rows; }
+    std::size_t Index(std::int64_t x, std::int64_t y) const
+    {
+        return static_cast<std::size_t>(y * columns + x);
+    }
+    CellXY CellOf(std::int32_t index) const { return {index % columns, index / columns}; }
 };
 
-void Enqueue(const MazeGrid &grid, Search &search, CellXY from, std::int16_t fromIndex)
+void Enqueue(const MazeGrid &grid, Search &search, CellXY from)
 {
     for (std::size_t d = 0; d < DirX.size(); ++d) {
         const std::int64_t nx = std::int64_t{from.x} + DirX[d];
         const std::int64_t ny = std::int64_t{from.y} + DirY[d];
-        if (!IsEnterable(grid, nx, ny))
+        if (!search.Contains(nx, ny))
             continue;
-        const std::int16_t index = WindowIndex(static_cast<std::int32_t>(nx), static_cast<std::int32_t>(ny));
-        if (search.parent[index] != Unreached)
+        const std::size_t index = search.Index(nx, ny);
+        if (search.stepInto[index] != Unreached
+            || grid.MazeCells(static_cast<std::int32_t>(nx), static_cast<std::int32_t>(ny)) != CellPathway)
             continue;
-        search.parent[index] = fromIndex;
-        search.queue[search.tail++] = WindowCell(index);
+        search.stepInto[index] = static_cast<std::uint8_t>(d);
+        search.queue.push_back(static_cast<std::int32_t>(index));
     }
 }
 
-CellXY ParentOf(const Search &search, CellXY start, CellXY cell)
+CellXY ParentOf(const Search &search, CellXY cell)
 {
-    const std::int16_t parent = search.parent[WindowIndex(cell.x, cell.y)];
-    return parent == FromStart ? start : WindowCell(parent);
+    const std::uint8_t d = search.stepInto[search.Index(cell.x, cell.y)];
+    return {cell.x - DirX[d], cell.y - DirY[d]};
 }
 
-// Walks the parents back from the destination, then lays the cells out start first.
+// Walks the steps back from the destination, then lays the cells out start first.
 std::vector<CellXY> RouteTo(const Search &search, CellXY start, CellXY destination)
 {
     std::size_t count = 1;
-    for (CellXY cell = destination; cell != start; cell = ParentOf(search, start, cell))
+    for (CellXY cell = destination; cell != start; cell = ParentOf(search, cell))
         ++count;
     std::vector<CellXY> cells(count);
     CellXY cell = destination;
     for (std::size_t i = count - 1; i > 0; --i) {
         cells[i] = cell;
-        cell = ParentOf(search, start, cell);
+        cell = ParentOf(search, cell);
     }
     cells[0] = start;
     return cells;
 }
 
+ShortestRoute Found(std::vector<CellXY> cells, std::int32_t expanded)
+{
+    ShortestRoute route;
+    route.Found = true;
+    route.Cells = std::move(cells);
+    route.Length = static_cast<std::int32_t>(route.Cells.size()) - 1;
+    route.Expanded = expanded;
+    return route;
+}
+
 } // namespace
 
-ShortestRoute FindShortestRoute(const MazeGrid &grid, CellXY start, CellXY destination)
+ShortestRoute FindShortestRoute(const MazeGrid &grid, CellXY start, CellXY destination, const SearchArea &area)
 {
+    // The start is taken from the queue first; it may lie outside the area.
+    if (start == destination)
+        return Found({start}, 1);
     Search search;
-    search.parent.fill(Unreached);
-    // Marked reached so that no neighbour leads back into it.
-    if (InWindow(start.x, start.y))
-        search.parent[WindowIndex(start.x, start.y)] = FromStart;
-    search.queue[search.tail++] = start;
+    search.columns = std::max(0, std::min(area.Columns, grid.MazeSizeX));
+    search.rows = std::max(0, std::min(area.Rows, grid.MazeSizeY));
+    search.stepInto.assign(static_cast<std::size_t>(search.columns) * static_cast<std::size_t>(search.rows), Unreached);
+    if (search.Contains(start.x, start.y))
+        search.stepInto[search.Index(start.x, start.y)] = AtStart;
+    Enqueue(grid, search, start);
 
-    ShortestRoute route;
-    while (search.head < search.tail) {
-        const CellXY cell = search.queue[search.head++];
-        ++route.Expanded;
-        if (cell == destination) {
-            route.Found = true;
-            route.Cells = RouteTo(search, start, destination);
-            route.Length = static_cast<std::int32_t>(route.Cells.size()) - 1;
-            return route;
-        }
-        // The first cell taken is the start.
-        Enqueue(grid, search, cell, search.head == 1 ? FromStart : WindowIndex(cell.x, cell.y));
+    std::int32_t expanded = 1;
+    for (std::size_t head = 0; head < search.queue.size(); ++head) {
+        const CellXY cell = search.CellOf(search.queue[head]);
+        ++expanded;
+        if (cell == destination)
+            return Found(RouteTo(search, start, destination), expanded);
+        Enqueue(grid, search, cell);
     }
+    ShortestRoute route;
+    route.Expanded = expanded;
     return route;
 }

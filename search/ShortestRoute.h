@@ -9,7 +9,7 @@
 #include <vector>
 
 // A shortest route under the depth-first search's own rule: the start may be any cell and is
-// not checked; every further cell must be pathway (code 0), inside the search window and
+// not checked; every further cell must be pathway (code 0), inside the search area and
 // inside the maze.
 struct ShortestRoute {
     bool Found = false;
@@ -25,5 +25,6 @@ struct ShortestRoute {
 // Breadth-first from the start, neighbours tried in DirX/DirY order (left, up, right, down);
 // the first cell to reach a neighbour becomes its parent. A start equal to the destination is
 // a route of length 0, whatever the cell holds. Reads MazeCells only; its working memory is
-// the size of the search window, whatever the maze's size.
-ShortestRoute FindShortestRoute(const MazeGrid &grid, CellXY start, CellXY destination);
+// the size of the search area, whatever the maze's size: five bytes a cell at most.
+ShortestRoute FindShortestRoute(const MazeGrid &grid, CellXY start, CellXY destination,
+                                const SearchArea &area = {});

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Wendmark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "PictureGeometry.h"
 #include "TestSupport.h"
 
 #include <QTest>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MazeStroke.h"
+#include "PictureGeometry.h"
 #include "TestSupport.h"
 
 #include <QPointF>
@@ -68,9 +69,9 @@ private slots:
         MazeGrid grid = MazeFromRows(maze);
         const MazeGrid before = grid;
         MazeStroke stroke;
-        const bool started = stroke.Begin(grid, positions.first().x(), positions.first().y());
+        const bool started = stroke.Begin(grid, positions.first().x() / CellSize, positions.first().y() / CellSize);
         for (qsizetype i = 1; i < positions.size(); ++i)
-            stroke.MoveTo(grid, positions[i].x(), positions[i].y());
+            stroke.MoveTo(grid, positions[i].x() / CellSize, positions[i].y() / CellSize);
         const std::vector<CellChange> changes = stroke.End();
 
         QTEST(RowsOfMaze(grid), "drawn");
@@ -90,10 +91,10 @@ private slots:
     {
         MazeGrid grid = MazeFromRows({".#"});
         MazeStroke stroke;
-        QVERIFY(stroke.Begin(grid, Centre(0, 0).x(), Centre(0, 0).y()));
+        QVERIFY(stroke.Begin(grid, Centre(0, 0).x() / CellSize, Centre(0, 0).y() / CellSize));
         QCOMPARE(stroke.Kind(), EditKind::DrawWalls);
         stroke.End();
-        QVERIFY(stroke.Begin(grid, Centre(1, 0).x(), Centre(1, 0).y()));
+        QVERIFY(stroke.Begin(grid, Centre(1, 0).x() / CellSize, Centre(1, 0).y() / CellSize));
         QCOMPARE(stroke.Kind(), EditKind::ClearWalls);
     }
 };

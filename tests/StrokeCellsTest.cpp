@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Wendmark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "PictureGeometry.h"
 #include "StrokeCells.h"
 
 #include <QPointF>
@@ -21,9 +22,10 @@ QString CellsText(const std::vector<CellXY> &cells)
     return texts.join(' ');
 }
 
+// Positions in picture pixels, given in cells as the view gives them.
 std::vector<CellXY> Stroke(QPointF from, QPointF to)
 {
-    return StrokeCells(from.x(), from.y(), to.x(), to.y());
+    return StrokeCells(from.x() / CellSize, from.y() / CellSize, to.x() / CellSize, to.y() / CellSize);
 }
 
 CellXY CellOf(QPointF p)

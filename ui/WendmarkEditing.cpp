@@ -81,7 +81,7 @@ void TWendmarkMainForm::CreateEditMenu()
 
 void TWendmarkMainForm::MazeMapImageMouseDrag(QPointF at)
 {
-    if (clickMode_ != ModeMapEditor || !stroke_.MoveTo(Maze, at.x(), at.y()))
+    if (clickMode_ != ModeMapEditor || !stroke_.MoveTo(Maze, at.x() / CellSize, at.y() / CellSize))
         return;
     Picture.DrawMaze(Maze);
     RefreshMazeMapImage();

@@ -398,7 +398,7 @@ void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModif
         return;
     case ModeMapEditor:
         // The press flips the cell, as a click always has; dragging on draws a stroke.
-        if (stroke_.Begin(Maze, px, py))
+        if (stroke_.Begin(Maze, double(px) / CellSize, double(py) / CellSize))
             MazeEdited();
         Picture.DrawMaze(Maze);
         RefreshMazeMapImage();
