@@ -269,9 +269,10 @@ std::int32_t ScanningPass(PathBuffer &path, SearchRecord *record)
     return kept - 1;
 }
 
-// Where each cell stands in the route, one entry a cell of the route's bounding box. An entry
-// may be stale, left from an earlier pass or never written: every lookup is checked against
-// the route.
+// Where each cell stands in the route, one entry a cell of the route's bounding box, laid out
+// in tiles of 32 x 32 cells (4 KiB): the table is reserved whole, but only the tiles the route
+// passes through take memory. An entry may be stale, left from an earlier pass or never
+// written: every lookup is checked against the route.
 class RoutePositions {
 public:
     // False when the box is too large to be worth a table; the scanning pass does then.
@@ -281,16 +282,18 @@ public:
         const auto [minY, maxY] = std::minmax_element(path.PathY.begin(), path.PathY.begin() + path.PathLength + 1);
         left_ = *minX;
         top_ = *minY;
-        const std::int64_t width = std::int64_t{*maxX} - left_ + 1;
-        const std::int64_t height = std::int64_t{*maxY} - top_ + 1;
-        // A route's cells follow each other, so its box is at most its length squared; a box
-        // as large as the largest maze costs memory only where the route passes.
-        const std::int64_t limit = std::max<std::int64_t>(std::int64_t{1} << 25, 16 * (std::int64_t{path.PathLength} + 1));
-        if (width * height > limit)
+        width_ = std::int64_t{*maxX} - left_ + 1;
+        height_ = std::int64_t{*maxY} - top_ + 1;
+        // A route's cells follow each other, so its box is at most its length squared; one as
+        // large as the largest maze is still cheap.
+        const std::int64_t tilesX = (width_ + TileSide - 1) / TileSide;
+        const std::int64_t tilesY = (height_ + TileSide - 1) / TileSide;
+        const std::int64_t limit = std::max<std::int64_t>(std::int64_t{1} << 26, 16 * (std::int64_t{path.PathLength} + 1));
+        if (tilesX * tilesY * TileSide * TileSide > limit)
             return false;
-        width_ = width;
-        height_ = height;
-        entries_.reset(static_cast<std::int32_t *>(std::calloc(static_cast<std::size_t>(width * height), sizeof(std::int32_t))));
+        tilesX_ = tilesX;
+        const auto entries = static_cast<std::size_t>(tilesX * tilesY * TileSide * TileSide);
+        entries_.reset(static_cast<std::int32_t *>(std::calloc(entries, sizeof(std::int32_t))));
         if (!entries_)
             throw std::bad_alloc();
         return true;
@@ -301,7 +304,7 @@ public:
     bool Index(const PathBuffer &path)
     {
         for (std::int32_t i = 0; i <= path.PathLength; ++i) {
-            std::int32_t &entry = entries_[Slot(path.PathX[i], path.PathY[i])];
+            std::int32_t &entry = entries_[Slot(std::int64_t{path.PathX[i]} - left_, std::int64_t{path.PathY[i]} - top_)];
             if (entry < i && path.PathX[entry] == path.PathX[i] && path.PathY[entry] == path.PathY[i])
                 return false;
             entry = i;
@@ -316,24 +319,29 @@ public:
         const std::int64_t dy = std::int64_t{y} - top_;
         if (dx < 0 || dy < 0 || dx >= width_ || dy >= height_)
             return none;
-        const std::int32_t j = entries_[static_cast<std::size_t>(dy * width_ + dx)];
+        const std::int32_t j = entries_[Slot(dx, dy)];
         return j > after + 1 && j <= path.PathLength && path.PathX[j] == x && path.PathY[j] == y ? j : none;
     }
 
 private:
+    static constexpr std::int64_t TileSide = 32;
+
     struct Free {
         void operator()(std::int32_t *entries) const { std::free(entries); }
     };
 
-    std::size_t Slot(std::int32_t x, std::int32_t y) const
+    // (dx, dy) from the box's top-left corner.
+    std::size_t Slot(std::int64_t dx, std::int64_t dy) const
     {
-        return static_cast<std::size_t>((std::int64_t{y} - top_) * width_ + (std::int64_t{x} - left_));
+        const std::int64_t tile = (dy / TileSide) * tilesX_ + dx / TileSide;
+        return static_cast<std::size_t>((tile * TileSide + dy % TileSide) * TileSide + dx % TileSide);
     }
 
     std::int32_t left_ = 0;
     std::int32_t top_ = 0;
     std::int64_t width_ = 0;
     std::int64_t height_ = 0;
+    std::int64_t tilesX_ = 0;
     std::unique_ptr<std::int32_t[], Free> entries_;
 };
 

@@ -24,8 +24,9 @@ SearchEvent &SearchRecord::Discard()
     if (!tooLong_) {
         tooLong_ = true;
         bytesLeft_ = 0;
-        events = {};
-        cuts = {};
+        // Swapped out, not assigned {}: that would keep the memory.
+        std::vector<SearchEvent>().swap(events);
+        std::vector<LoopCut>().swap(cuts);
     }
     return discarded_;
 }
