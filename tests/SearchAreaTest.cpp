@@ -161,6 +161,28 @@ QStringList EventTexts(const SearchRecord &record)
     return texts;
 }
 
+bool SameEvent(const SearchEvent &a, const SearchEvent &b)
+{
+    return a.kind == b.kind && a.direction == b.direction && a.reason == b.reason && a.cell == b.cell
+           && a.parent == b.parent && a.depth == b.depth && a.pass == b.pass && a.cutFirst == b.cutFirst
+           && a.cutCount == b.cutCount;
+}
+
+bool SameCut(const LoopCut &a, const LoopCut &b)
+{
+    return a.position == b.position && a.cell == b.cell;
+}
+
+// Compared field by field; written out only when they differ, for the failure to show.
+bool SameRecords(const SearchRecord &a, const SearchRecord &b)
+{
+    const bool same = std::equal(a.events.begin(), a.events.end(), b.events.begin(), b.events.end(), SameEvent)
+                      && std::equal(a.cuts.begin(), a.cuts.end(), b.cuts.begin(), b.cuts.end(), SameCut);
+    if (!same)
+        qWarning("%s\nexpected\n%s", qPrintable(EventTexts(a).join('\n')), qPrintable(EventTexts(b).join('\n')));
+    return same;
+}
+
 QString RouteText(const PathBuffer &path)
 {
     QStringList cells;
@@ -355,7 +377,7 @@ private slots:
             ReferenceFindPath(referenceGrid, reference, referencePath, referenceRecord);
 
             const QByteArray where = QString("search %1").arg(i).toLatin1();
-            QVERIFY2(EventTexts(record) == EventTexts(referenceRecord), where.constData());
+            QVERIFY2(SameRecords(record, referenceRecord), where.constData());
             QVERIFY2(search.PathFound == reference.PathFound, where.constData());
             QVERIFY2(RouteText(path) == RouteText(referencePath), where.constData());
             QVERIFY2(grid.SearchCells == referenceGrid.SearchCells, where.constData());
@@ -364,18 +386,14 @@ private slots:
 
     // The looked-up passes give the described passes' routes and cuts: on the routes of the
     // random searches, and on routes no search makes.
-    void fastEliminationGivesTheDescribedPasses_data()
-    {
-        QTest::addColumn<QString>("route");
-        QTest::newRow("a cell twice") << "(0,0) (1,0) (1,1) (0,1) (0,0) (0,1) (0,2)";
-        QTest::newRow("cells far apart") << "(0,0) (1,0) (1,1) (2000000000,-2000000000) (0,1) (0,2)";
-        QTest::newRow("a jump back next to the start") << "(5,5) (9,9) (5,6) (5,7) (4,7) (4,6)";
-    }
-
     void fastEliminationGivesTheDescribedPasses()
     {
-        QFETCH(QString, route);
-        QStringList routes{route};
+        // Routes no search makes: a cell twice, cells far apart, a jump back beside the start.
+        std::vector<std::vector<CellXY>> routes = {
+            {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 1}, {0, 2}},
+            {{0, 0}, {1, 0}, {1, 1}, {2000000000, -2000000000}, {0, 1}, {0, 2}},
+            {{5, 5}, {9, 9}, {5, 6}, {5, 7}, {4, 7}, {4, 6}},
+        };
         for (const AreaSearch &given : RandomAreaSearches()) {
             MazeGrid grid = given.grid;
             PathSearch search = given.search;
@@ -383,32 +401,35 @@ private slots:
             PathBuffer path;
             SilentMessages messages;
             FindPath(grid, search, path, messages);
-            if (search.PathFound)
-                routes << RouteText(path);
+            if (!search.PathFound)
+                continue;
+            std::vector<CellXY> &route = routes.emplace_back();
+            for (std::int32_t i = 0; i <= path.PathLength; ++i)
+                route.push_back({path.PathX[i], path.PathY[i]});
         }
         QVERIFY(routes.size() > 100);
-        for (const QString &text : std::as_const(routes)) {
-            PathBuffer fast;
-            PathBuffer described;
-            const QStringList cells = text.split(' ');
-            for (qsizetype c = 0; c < cells.size(); ++c) {
-                const QStringList xy = cells[c].mid(1, cells[c].size() - 2).split(',');
-                fast.PathX[c] = described.PathX[c] = xy[0].toInt();
-                fast.PathY[c] = described.PathY[c] = xy[1].toInt();
+        // Reused as the window reuses its route: what lies past the routes must agree too.
+        PathBuffer fast;
+        PathBuffer described;
+        SearchRecord fastRecord;
+        SearchRecord describedRecord;
+        for (std::size_t r = 0; r < routes.size(); ++r) {
+            const std::vector<CellXY> &route = routes[r];
+            for (std::size_t c = 0; c < route.size(); ++c) {
+                fast.PathX[c] = described.PathX[c] = route[c].x;
+                fast.PathY[c] = described.PathY[c] = route[c].y;
             }
-            fast.PathLength = described.PathLength = static_cast<std::int32_t>(cells.size()) - 1;
-            SearchRecord fastRecord;
-            SearchRecord describedRecord;
+            fast.PathLength = described.PathLength = static_cast<std::int32_t>(route.size()) - 1;
             fastRecord.Clear();
             describedRecord.Clear();
 
             RemoveLoops(fast, &fastRecord);
             ReferenceRemoveLoops(described, describedRecord);
 
-            const QByteArray where = text.toLatin1();
-            QVERIFY2(RouteText(fast) == RouteText(described), where.constData());
+            const QByteArray where = QString("route %1").arg(r).toLatin1();
+            QVERIFY2(fast.PathLength == described.PathLength, where.constData());
             QVERIFY2(fast.PathX == described.PathX && fast.PathY == described.PathY, where.constData());
-            QVERIFY2(EventTexts(fastRecord) == EventTexts(describedRecord), where.constData());
+            QVERIFY2(SameRecords(fastRecord, describedRecord), where.constData());
         }
     }
 
