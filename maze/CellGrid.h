@@ -16,14 +16,16 @@ class CellGrid {
 public:
     CellGrid() = default;
     CellGrid(std::int32_t columns, std::int32_t rows, T value = T{})
-        : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), value)
+        : columns_(columns), rows_(rows),
+          cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), value)
     {
     }
     CellGrid(const CellGrid &) = default;
     CellGrid &operator=(const CellGrid &) = default;
     // A moved-from grid is empty, 0 x 0, so its sizes and cells still agree.
     CellGrid(CellGrid &&other) noexcept
-        : columns_(std::exchange(other.columns_, 0)), rows_(std::exchange(other.rows_, 0)), cells_(std::move(other.cells_))
+        : columns_(std::exchange(other.columns_, 0)), rows_(std::exchange(other.rows_, 0)),
+          cells_(std::move(other.cells_))
     {
     }
     CellGrid &operator=(CellGrid &&other) noexcept

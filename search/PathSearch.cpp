@@ -178,8 +178,11 @@ void SearchCells(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessa
             return cells[static_cast<std::size_t>(c.y) * stride + static_cast<std::size_t>(c.x)];
         };
         if (!bounds.Contain(next.x, next.y) || at(next) != CellPathway) {
-            if constexpr (Recording)
-                record->AddRefusal(cell, d, RefusalOf(grid, bounds, next.x, next.y));
+            // The reason is read from the maze, far from SearchCells in memory, only to be kept.
+            if constexpr (Recording) {
+                const bool keep = record->KeepsEvents();
+                record->AddRefusal(cell, d, keep ? RefusalOf(grid, bounds, next.x, next.y) : Refusal::Outside);
+            }
             continue;
         }
         ++pos;
@@ -288,7 +291,8 @@ public:
         // large as the largest maze is still cheap.
         const std::int64_t tilesX = (width_ + TileSide - 1) / TileSide;
         const std::int64_t tilesY = (height_ + TileSide - 1) / TileSide;
-        const std::int64_t limit = std::max<std::int64_t>(std::int64_t{1} << 26, 16 * (std::int64_t{path.PathLength} + 1));
+        const std::int64_t cells = std::int64_t{path.PathLength} + 1;
+        const std::int64_t limit = std::max<std::int64_t>(std::int64_t{1} << 26, 16 * cells);
         if (tilesX * tilesY * TileSide * TileSide > limit)
             return false;
         tilesX_ = tilesX;
@@ -304,7 +308,8 @@ public:
     bool Index(const PathBuffer &path)
     {
         for (std::int32_t i = 0; i <= path.PathLength; ++i) {
-            std::int32_t &entry = entries_[Slot(std::int64_t{path.PathX[i]} - left_, std::int64_t{path.PathY[i]} - top_)];
+            const std::int64_t dx = std::int64_t{path.PathX[i]} - left_;
+            std::int32_t &entry = entries_[Slot(dx, std::int64_t{path.PathY[i]} - top_)];
             if (entry < i && path.PathX[entry] == path.PathX[i] && path.PathY[entry] == path.PathY[i])
                 return false;
             entry = i;
@@ -313,7 +318,8 @@ public:
     }
 
     // The position of (x, y) in the route after `after` + 1, or `none` when it is not there.
-    std::int32_t Find(const PathBuffer &path, std::int32_t x, std::int32_t y, std::int32_t after, std::int32_t none) const
+    std::int32_t Find(const PathBuffer &path, std::int32_t x, std::int32_t y, std::int32_t after,
+                      std::int32_t none) const
     {
         const std::int64_t dx = std::int64_t{x} - left_;
         const std::int64_t dy = std::int64_t{y} - top_;
@@ -399,7 +405,11 @@ void SearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessag
         SearchCells<false>(grid, search, path, messages, {x, y}, nullptr);
 }
 
-void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages, SearchRecord *record)
+namespace {
+
+// FindPath but for its closing message; a record given is filled from where it stands.
+void SearchAndShorten(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages,
+                      SearchRecord *record)
 {
     FillSearchCells(grid, search.Area);
     path.Capacity = RouteCapacity(search.Area);
@@ -409,10 +419,8 @@ void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages
     path.PathY[0] = search.StartY;
     if (search.Area.Contains(search.StartX, search.StartY))
         grid.SearchCells(search.StartX, search.StartY) = CellVisited;
-    if (record != nullptr) {
-        record->Clear(search.Area);
+    if (record != nullptr)
         record->AddStart({search.StartX, search.StartY});
-    }
 
     SearchFrom(grid, search, path, messages, search.StartX, search.StartY, record);
     path.PathLength = path.PathPos;
@@ -420,10 +428,35 @@ void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages
     if (!search.PathFound) {
         if (record != nullptr)
             record->AddNoRoute({search.StartX, search.StartY});
+    } else if (search.EliminateLoops) {
+        RemoveLoops(path, record);
+    }
+}
+
+} // namespace
+
+void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages, SearchRecord *record)
+{
+    if (record != nullptr && !SearchRecord::SurelyFits(search.Area)) {
+        // Counted first, and recorded only if it fits: a search too long to replay then costs
+        // what one without a record does, and touches none of the record's memory.
+        record->CountOnly(search.Area);
+        SearchAndShorten(grid, search, path, messages, record);
+        if (!record->TooLongToReplay()) {
+            // The same search again; its messages have been shown.
+            SilentMessages shown;
+            record->Clear(search.Area);
+            SearchAndShorten(grid, search, path, shown, record);
+        }
+    } else {
+        if (record != nullptr)
+            record->Clear(search.Area);
+        SearchAndShorten(grid, search, path, messages, record);
+    }
+
+    if (!search.PathFound) {
         messages.ShowMessage(UserMessage{MessageId::NoPath, {}, NoPathMessage});
     } else {
-        if (search.EliminateLoops)
-            RemoveLoops(path, record);
         const std::string length = std::to_string(path.PathLength);
         messages.ShowMessage(UserMessage{MessageId::PathLength, {length}, PathLengthMessage + length});
     }

@@ -9,8 +9,9 @@ void SearchRecord::Clear(const SearchArea &area)
     cuts.clear();
     Area = area;
     figures_ = {};
-    bytesLeft_ = MaxRecordBytes;
-    tooLong_ = false;
+    wantedBytes_ = 0;
+    keptLimit_ = MaxRecordBytes;
+    keeping_ = true;
     // Each cell is entered at most once, the start perhaps from outside; from each, four tries,
     // a backtrack, a capacity stop and a loop pass at most. Reserved whole, the record never
     // moves while it grows, and pages it never fills cost nothing.
@@ -19,16 +20,27 @@ void SearchRecord::Clear(const SearchArea &area)
     cuts.reserve(std::min(cells, MaxRecordBytes / sizeof(LoopCut)));
 }
 
-SearchEvent &SearchRecord::Discard()
+void SearchRecord::CountOnly(const SearchArea &area)
 {
-    if (!tooLong_) {
-        tooLong_ = true;
-        bytesLeft_ = 0;
-        // Swapped out, not assigned {}: that would keep the memory.
-        std::vector<SearchEvent>().swap(events);
-        std::vector<LoopCut>().swap(cuts);
-    }
-    return discarded_;
+    Area = area;
+    figures_ = {};
+    wantedBytes_ = 0;
+    LetGo();
+}
+
+bool SearchRecord::SurelyFits(const SearchArea &area)
+{
+    const std::size_t cells = area.CellCount();
+    return 8 * (cells + 1) * sizeof(SearchEvent) + cells * sizeof(LoopCut) <= MaxRecordBytes;
+}
+
+void SearchRecord::LetGo()
+{
+    keeping_ = false;
+    keptLimit_ = 0;
+    // Swapped out, not assigned {}: that would keep the memory.
+    std::vector<SearchEvent>().swap(events);
+    std::vector<LoopCut>().swap(cuts);
 }
 
 void SearchRecord::AddStart(CellXY cell)
@@ -57,19 +69,18 @@ void SearchRecord::AddNoRoute(CellXY start)
 
 void SearchRecord::AddLoopPass(std::int32_t pass)
 {
-    SearchEvent &event = Add(SearchEventKind::LoopPass, {}, {}, 0);
-    event.pass = pass;
-    event.cutFirst = static_cast<std::int32_t>(cuts.size());
+    if (SearchEvent *event = Add(SearchEventKind::LoopPass, {}, {}, 0)) {
+        event->pass = pass;
+        event->cutFirst = static_cast<std::int32_t>(cuts.size());
+    }
 }
 
 void SearchRecord::AddCut(std::int32_t position, CellXY cell)
 {
     --figures_.routeLength;
-    if (bytesLeft_ < sizeof(LoopCut)) {
-        Discard();
+    // Once anything is not kept, nothing after it is: the pass opened last is the last event.
+    if (!Want(sizeof(LoopCut)))
         return;
-    }
-    bytesLeft_ -= sizeof(LoopCut);
     cuts.push_back({position, cell});
     ++events.back().cutCount;
 }

@@ -76,10 +76,18 @@ struct SearchRecord {
     // Empties the record for a search of the area, keeping (and on first use reserving) room
     // for the longest search there, within MaxRecordBytes.
     void Clear(const SearchArea &area = {});
+    // Empties the record for a search of the area that is only to be counted: its figures,
+    // and whether it would be too long to replay. Keeps no events and no memory.
+    void CountOnly(const SearchArea &area);
+
+    // Whether no search of the area can outgrow MaxRecordBytes.
+    static bool SurelyFits(const SearchArea &area);
 
     // What the search did, counted as the events came, kept or not.
     const SearchFigures &Figures() const { return figures_; }
-    bool TooLongToReplay() const { return tooLong_; }
+    bool TooLongToReplay() const { return wantedBytes_ > MaxRecordBytes; }
+    // False once events are only counted.
+    bool KeepsEvents() const { return keeping_; }
 
     void AddStart(CellXY cell);
     // These three come with every try of the search: inline, so recording stays cheap.
@@ -87,13 +95,15 @@ struct SearchRecord {
     {
         ++figures_.entered;
         figures_.deepest = std::max(figures_.deepest, depth);
-        Add(SearchEventKind::Enter, cell, parent, depth).direction = static_cast<std::uint8_t>(direction);
+        if (SearchEvent *event = Add(SearchEventKind::Enter, cell, parent, depth))
+            event->direction = static_cast<std::uint8_t>(direction);
     }
     void AddRefusal(CellXY from, std::size_t direction, Refusal reason)
     {
-        SearchEvent &event = Add(SearchEventKind::Refuse, from, from, 0);
-        event.direction = static_cast<std::uint8_t>(direction);
-        event.reason = reason;
+        if (SearchEvent *event = Add(SearchEventKind::Refuse, from, from, 0)) {
+            event->direction = static_cast<std::uint8_t>(direction);
+            event->reason = reason;
+        }
     }
     void AddBacktrack(CellXY cell, CellXY parent, std::int32_t depth)
     {
@@ -108,24 +118,35 @@ struct SearchRecord {
     void AddCut(std::int32_t position, CellXY cell);
 
 private:
-    // Filled in place: an event built on the stack and then copied in stalled every store.
-    SearchEvent &Add(SearchEventKind kind, CellXY cell, CellXY parent, std::int32_t depth)
+    // Counts the bytes an item would take; false when it is not to be kept.
+    bool Want(std::size_t bytes)
     {
-        if (bytesLeft_ < sizeof(SearchEvent))
-            return Discard();
-        bytesLeft_ -= sizeof(SearchEvent);
+        wantedBytes_ += bytes;
+        if (wantedBytes_ <= keptLimit_)
+            return true;
+        if (keeping_)
+            LetGo();
+        return false;
+    }
+    // Filled in place: an event built on the stack and then copied in stalled every store.
+    // Null when the event is not kept.
+    SearchEvent *Add(SearchEventKind kind, CellXY cell, CellXY parent, std::int32_t depth)
+    {
+        if (!Want(sizeof(SearchEvent)))
+            return nullptr;
         SearchEvent &event = events.emplace_back();
         event.kind = kind;
         event.cell = cell;
         event.parent = parent;
         event.depth = depth;
-        return event;
+        return &event;
     }
-    // Gives up keeping the events; the one returned is thrown away.
-    SearchEvent &Discard();
+    // Stops keeping events and gives their memory back.
+    void LetGo();
 
     SearchFigures figures_;
-    std::size_t bytesLeft_ = MaxRecordBytes;
-    bool tooLong_ = false;
-    SearchEvent discarded_;
+    // What the events and cuts so far take, kept or not, and how much may be kept.
+    std::size_t wantedBytes_ = 0;
+    std::size_t keptLimit_ = MaxRecordBytes;
+    bool keeping_ = true;
 };

@@ -257,7 +257,8 @@ const std::vector<AreaSearch> &RandomAreaSearches()
                 search.Area = WholeMazeArea(grid);
                 break;
             default:
-                search.Area = {1 + static_cast<std::int32_t>(random() % 44), 1 + static_cast<std::int32_t>(random() % 34)};
+                search.Area = {1 + static_cast<std::int32_t>(random() % 44),
+                               1 + static_cast<std::int32_t>(random() % 34)};
             }
             search.StartX = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(grid.MazeSizeX));
             search.StartY = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(grid.MazeSizeY));
@@ -349,9 +350,11 @@ private slots:
         }
         QCOMPARE(record.Area, search.Area);
         // The other searches keep to the same area.
-        const ShortestRoute shortest = FindShortestRoute(grid, {start.x(), start.y()}, {goal.x(), goal.y()}, search.Area);
+        const CellXY from{start.x(), start.y()};
+        const CellXY to{goal.x(), goal.y()};
+        const ShortestRoute shortest = FindShortestRoute(grid, from, to, search.Area);
         QCOMPARE(shortest.Found, search.PathFound);
-        const SettingsComparison comparison = CompareSettings(grid, {start.x(), start.y()}, {goal.x(), goal.y()}, search.Area);
+        const SettingsComparison comparison = CompareSettings(grid, from, to, search.Area);
         QCOMPARE(comparison.depthFirst[SettingIndex(apriori, eliminate)], FiguresOf(record));
         QVERIFY(!search.PathFound || shortest.Length <= path.PathLength);
     }
@@ -451,9 +454,44 @@ private slots:
                 RetreatTints(tints, record, steps, k - 1, &changed);
                 QVERIFY2(tints == TintsAfterSteps(record, steps, k - 1),
                          qPrintable(QString("search %1, back to step %2").arg(i).arg(k - 1)));
-                QVERIFY(changed.size() <= std::max<std::size_t>(1, static_cast<std::size_t>(steps[k - 1].event.cutCount)));
+                const auto cuts = static_cast<std::size_t>(steps[k - 1].event.cutCount);
+                QVERIFY(changed.size() <= std::max<std::size_t>(1, cuts));
             }
         }
+    }
+
+    // An area that could hold a search too long to keep: counted first, then recorded, with
+    // its messages once.
+    void aLargeAreaIsCountedThenRecorded()
+    {
+        MazeGrid grid;
+        grid.ResizeMaze(800, 800);
+        grid.MazeCells.Fill(CellWall);
+        for (std::int32_t x = 0; x < 6; ++x)
+            grid.MazeCells(x, 0) = grid.MazeCells(x, 1) = CellPathway;
+        PathSearch search;
+        search.Area = WholeMazeArea(grid);
+        search.GoalX = 5;
+        search.GoalY = 1;
+        QVERIFY(!SearchRecord::SurelyFits(search.Area));
+        MazeGrid referenceGrid = grid;
+        PathSearch reference = search;
+        PathBuffer path;
+        PathBuffer referencePath;
+        SearchRecord record;
+        SearchRecord referenceRecord;
+        RecordingMessages messages;
+
+        FindPath(grid, search, path, messages, &record);
+        ReferenceFindPath(referenceGrid, reference, referencePath, referenceRecord);
+        ReferenceRemoveLoops(referencePath, referenceRecord);
+
+        QVERIFY(!record.TooLongToReplay());
+        QCOMPARE(record.Area, search.Area);
+        QVERIFY(SameRecords(record, referenceRecord));
+        QCOMPARE(FiguresOf(record), FiguresOf(referenceRecord));
+        QCOMPARE(RouteText(path), RouteText(referencePath));
+        QCOMPARE(Shown(messages), QStringList{PathLengthMessage + QString::number(path.PathLength)});
     }
 
     // The largest maze, searched whole as the destination click does, to a sound route; its
@@ -487,7 +525,9 @@ private slots:
         QCOMPARE(figures.routeLength, path.PathLength);
         QCOMPARE(figures.entered, 1 + figures.deadEnds + figures.routeBeforeElimination);
         QVERIFY(record.TooLongToReplay());
-        QVERIFY(record.events.empty() && record.cuts.empty());
+        // Only counted: not an event was kept, so the record never took its memory.
+        QCOMPARE(record.events.capacity(), std::size_t{0});
+        QCOMPARE(record.cuts.capacity(), std::size_t{0});
     }
 };
 
