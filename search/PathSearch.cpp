@@ -73,23 +73,25 @@ std::size_t DirectionAt(std::uint8_t order, std::size_t rank)
     return (order >> (2 * rank)) & 3U;
 }
 
-// OrderDirections' ranking, packed.
+// OrderDirections' ranking, packed. The distances are compared as their squares, without four
+// square roots a cell: the root keeps their order, and distinct 32-bit squares have distinct
+// roots as doubles, so order and ties are those of the distances.
 std::uint8_t RankDirections(CellXY goal, std::int32_t x, std::int32_t y, UserMessages &messages)
 {
-    std::array<double, 4> dist{};
-    for (std::size_t d = 0; d < dist.size(); ++d) {
+    std::array<std::int32_t, 4> squares{};
+    for (std::size_t d = 0; d < squares.size(); ++d) {
         const std::int32_t a = x + DirX[d] - goal.x;
         const std::int32_t b = y + DirY[d] - goal.y;
-        dist[d] = std::sqrt(static_cast<double>(b * b + a * a));
+        squares[d] = b * b + a * a;
     }
     std::array<bool, 4> taken{};
     std::size_t chosen = 0;
     std::uint8_t order = 0;
-    for (std::size_t rank = 0; rank < dist.size(); ++rank) {
-        double best = std::numeric_limits<double>::max();
-        for (std::size_t p = 0; p < dist.size(); ++p) {
-            if (!taken[p] && dist[p] <= best) {
-                best = dist[p];
+    for (std::size_t rank = 0; rank < squares.size(); ++rank) {
+        std::int32_t best = std::numeric_limits<std::int32_t>::max();
+        for (std::size_t p = 0; p < squares.size(); ++p) {
+            if (!taken[p] && squares[p] <= best) {
+                best = squares[p];
                 chosen = p;
             }
         }

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -43,9 +44,35 @@ std::size_t DirectionIndex(std::int32_t dx, std::int32_t dy)
     return d;
 }
 
+// The trial order by distance to the goal, nearest first, ties to the later direction.
+void ReferenceOrder(const PathSearch &search, std::int32_t x, std::int32_t y, std::array<std::int32_t, 4> &ordX,
+                    std::array<std::int32_t, 4> &ordY)
+{
+    std::array<double, 4> dist{};
+    for (std::size_t d = 0; d < 4; ++d) {
+        const std::int32_t a = x + DirX[d] - search.GoalX;
+        const std::int32_t b = y + DirY[d] - search.GoalY;
+        dist[d] = std::sqrt(static_cast<double>(b * b + a * a));
+    }
+    std::array<bool, 4> taken{};
+    std::size_t chosen = 0;
+    for (std::size_t rank = 0; rank < 4; ++rank) {
+        double best = std::numeric_limits<double>::max();
+        for (std::size_t p = 0; p < 4; ++p) {
+            if (!taken[p] && dist[p] <= best) {
+                best = dist[p];
+                chosen = p;
+            }
+        }
+        taken[chosen] = true;
+        ordX[rank] = DirX[chosen];
+        ordY[rank] = DirY[chosen];
+    }
+}
+
 // The recursion, one level a cell entered.
-void ReferenceSearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages,
-                         std::int32_t x, std::int32_t y, SearchRecord &record)
+void ReferenceSearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, std::int32_t x, std::int32_t y,
+                         SearchRecord &record)
 {
     if (x == search.GoalX && y == search.GoalY) {
         search.PathFound = true;
@@ -55,7 +82,7 @@ void ReferenceSearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, U
     std::array<std::int32_t, 4> ordX = DirX;
     std::array<std::int32_t, 4> ordY = DirY;
     if (search.UseApriori)
-        OrderDirections(search, x, y, ordX, ordY, messages);
+        ReferenceOrder(search, x, y, ordX, ordY);
     for (std::size_t k = 0; k < 4 && !search.PathFound; ++k) {
         const std::int32_t nx = x + ordX[k];
         const std::int32_t ny = y + ordY[k];
@@ -69,7 +96,7 @@ void ReferenceSearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, U
         path.PathY[path.PathPos] = ny;
         grid.SearchCells[nx][ny] = CellVisited;
         record.AddEnter({nx, ny}, {x, y}, d, path.PathPos);
-        ReferenceSearchFrom(grid, search, path, messages, nx, ny, record);
+        ReferenceSearchFrom(grid, search, path, nx, ny, record);
         if (!search.PathFound) {
             record.AddBacktrack({nx, ny}, {x, y}, path.PathPos);
             --path.PathPos;
@@ -79,7 +106,6 @@ void ReferenceSearchFrom(MazeGrid &grid, PathSearch &search, PathBuffer &path, U
 
 void ReferenceFindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, SearchRecord &record)
 {
-    SilentMessages messages;
     const SearchArea &area = search.Area;
     grid.SearchCells = SearchTable(area.Columns, area.Rows);
     for (std::int32_t y = 0; y < area.Rows; ++y) {
@@ -96,7 +122,7 @@ void ReferenceFindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, Sea
         grid.SearchCells[search.StartX][search.StartY] = CellVisited;
     record.Clear(area);
     record.AddStart({search.StartX, search.StartY});
-    ReferenceSearchFrom(grid, search, path, messages, search.StartX, search.StartY, record);
+    ReferenceSearchFrom(grid, search, path, search.StartX, search.StartY, record);
     path.PathLength = path.PathPos;
     if (!search.PathFound)
         record.AddNoRoute({search.StartX, search.StartY});
@@ -357,6 +383,27 @@ private slots:
         const SettingsComparison comparison = CompareSettings(grid, from, to, search.Area);
         QCOMPARE(comparison.depthFirst[SettingIndex(apriori, eliminate)], FiguresOf(record));
         QVERIFY(!search.PathFound || shortest.Length <= path.PathLength);
+    }
+
+    // The order the search tries directions in is that of the distances as described, near
+    // the goal, and as far from it as the largest maze allows.
+    void theOrderIsThatOfTheDistances()
+    {
+        SilentMessages messages;
+        PathSearch search;
+        search.GoalX = 2048;
+        search.GoalY = 2048;
+        for (std::int32_t dy = -4096; dy <= 4096; dy += 1 + std::abs(dy) / 8) {
+            for (std::int32_t dx = -4096; dx <= 4096; dx += 1 + std::abs(dx) / 8) {
+                std::array<std::int32_t, 4> ordX{};
+                std::array<std::int32_t, 4> ordY{};
+                std::array<std::int32_t, 4> referenceX{};
+                std::array<std::int32_t, 4> referenceY{};
+                OrderDirections(search, search.GoalX + dx, search.GoalY + dy, ordX, ordY, messages);
+                ReferenceOrder(search, search.GoalX + dx, search.GoalY + dy, referenceX, referenceY);
+                QVERIFY2(ordX == referenceX && ordY == referenceY, qPrintable(QString("%1, %2").arg(dx).arg(dy)));
+            }
+        }
     }
 
     // The explicit stack gives the events of the recursion, in its order, and leaves the same
