@@ -12,11 +12,11 @@
 // in order.
 class HeldMessages : public UserMessages {
 public:
-    void ShowMessage(const std::string &text) override { held_.push_back({{MessageId::NoPath, {}, text}, false, {}}); }
-    void ShowMessage(const UserMessage &message) override { held_.push_back({message, true, {}}); }
+    void ShowMessage(const std::string &text) override { Hold(PlainMessage(text), false, {}); }
+    void ShowMessage(const UserMessage &message) override { Hold(message, true, {}); }
     void ShowDetailedMessage(const std::string &text, const std::string &details) override
     {
-        held_.push_back({{MessageId::NoPath, {}, text}, false, details});
+        Hold(PlainMessage(text), false, details);
     }
     void RequestTerminate() override { terminate_ = true; }
 
@@ -44,6 +44,22 @@ public:
     }
 
 private:
+    static UserMessage PlainMessage(const std::string &text)
+    {
+        UserMessage message;
+        message.text = text;
+        return message;
+    }
+    // Built member by member: GCC 12 at -O3 takes a nested brace list's strings for
+    // uninitialised.
+    void Hold(const UserMessage &message, bool ofTheCore, const std::string &details)
+    {
+        Held &held = held_.emplace_back();
+        held.message = message;
+        held.ofTheCore = ofTheCore;
+        held.details = details;
+    }
+
     struct Held {
         UserMessage message;
         // Whether it came with its parts, for a translation.
