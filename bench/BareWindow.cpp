@@ -4,7 +4,7 @@
 // The least a Qt program can do to show one picture of the maze's size: the yardstick that
 // scripts/startup.sh starts by turns with the program. Ctrl+Q closes it, as it does the program.
 
-#include "MazeGrid.h"
+#include "PictureGeometry.h"
 
 #include <QApplication>
 #include <QImage>

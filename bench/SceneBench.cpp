@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BenchSupport.h"
+#include "PictureCopy.h"
 #include "MazePicture.h"
 #include "RunnerAnimation.h"
 

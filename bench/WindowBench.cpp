@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BenchSupport.h"
+#include "PictureCopy.h"
 #include "ComparisonWindow.h"
 #include "ReplayBar.h"
 #include "SettingsComparison.h"
