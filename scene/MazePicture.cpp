@@ -3,6 +3,7 @@
 
 #include "MazePicture.h"
 
+#include "RoutePainter.h"
 #include "TintPainter.h"
 
 #include <QPainter>
@@ -66,28 +67,10 @@ void BlendOver(QImage &picture, const QImage &over, QPoint at, const QRect &area
     }
 }
 
-// Dashed, thinner than the red route and above it, in colours of its own: a light dash on a
-// dark one reads on every tile, and on the red line too.
-void DrawShortestRoute(QPainter &painter, const std::vector<CellXY> &route)
+// The cells the picture shows, partly shown ones included.
+QRect PictureCells()
 {
-    if (route.size() < 2)
-        return;
-    QPolygon line;
-    for (const CellXY &cell : route)
-        line << CellCentre(cell.x, cell.y);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    const QList<qreal> dashes = {2.5, 2};
-    QPen dark(QColor(20, 20, 60), 3.5, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
-    dark.setDashPattern(dashes);
-    painter.setPen(dark);
-    painter.drawPolyline(line);
-    QPen light(QColor(120, 230, 255), 1.75, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
-    light.setDashPattern({dashes[0] * 2, dashes[1] * 2});
-    painter.setPen(light);
-    painter.drawPolyline(line);
-    painter.restore();
+    return QRect(0, 0, (MapWidthPx + CellSize - 1) / CellSize, (MapHeightPx + CellSize - 1) / CellSize);
 }
 
 } // namespace
@@ -134,8 +117,10 @@ void MazePicture::DrawMaze(const MazeGrid &grid)
     redRoute_.clear();
     if (std::exchange(routesDrawn_, false))
         routes_.fill(Qt::transparent);
+    drawnRoutes_.clear();
     tints_ = {};
     ShowWholeMazeBitmap();
+    mazeChanged_ += QRect(0, 0, grid.MazeSizeX * CellSize, grid.MazeSizeY * CellSize);
 }
 
 void MazePicture::KeepTiles()
@@ -212,6 +197,7 @@ bool MazePicture::RecomposeCell(std::int32_t x, std::int32_t y)
         BlendOver(MazeBitmap, routes_, QPoint(0, 0), shown);
     CopyRect(MazeBitmap, displayed_, shown);
     changed_ += shown;
+    mazeChanged_ += cell;
     for (const QRect &sprite : std::as_const(spriteRects_)) {
         if (sprite.intersects(shown))
             return true;
@@ -219,7 +205,7 @@ bool MazePicture::RecomposeCell(std::int32_t x, std::int32_t y)
     return false;
 }
 
-const QImage &MazePicture::MarkedPathway(CellTint tint, bool outlined)
+const QImage &MazePicture::MarkedPathway(CellTint tint, bool outlined) const
 {
     QImage &marked = markedPathway_[static_cast<std::size_t>(tint)][outlined ? 1 : 0];
     if (marked.isNull()) {
@@ -237,6 +223,15 @@ void MazePicture::ShowWholeMazeBitmap()
     displayed_ = MazeBitmap.copy();
     spriteRects_.clear();
     changed_ = displayed_.rect();
+    mazeChanged_ += displayed_.rect();
+    ForgetSprites();
+}
+
+void MazePicture::ForgetSprites()
+{
+    for (const ShownSprite &sprite : sprites_)
+        mazeChanged_ += QRect(sprite.at, sprite.frame.size());
+    sprites_.clear();
 }
 
 void MazePicture::ShowMazeBitmap()
@@ -248,12 +243,18 @@ void MazePicture::ShowMazeBitmap()
     for (const QRect &rect : std::as_const(spriteRects_)) {
         CopyRect(MazeBitmap, displayed_, rect);
         changed_ += rect;
+        mazeChanged_ += rect;
     }
     spriteRects_.clear();
+    ForgetSprites();
 }
 
 void MazePicture::DrawSprite(const SpriteStrip &strip, int x, int y, int frame)
 {
+    if (frame < 0 || frame >= strip.Frames.size())
+        return;
+    sprites_.push_back({strip.Frames.at(frame), QPoint(x, y)});
+    mazeChanged_ += QRect(x, y, strip.Width, strip.Height);
     const QRect covered = DrawFrame(strip, displayed_, x, y, frame);
     if (covered.isEmpty())
         return;
@@ -263,8 +264,7 @@ void MazePicture::DrawSprite(const SpriteStrip &strip, int x, int y, int frame)
 
 void MazePicture::DrawPath(const PathBuffer &path)
 {
-    constexpr int half = CellSize / 2;
-    constexpr int startMarkerRadius = half / 2;
+    constexpr int startMarkerRadius = CellSize / 4;
     constexpr int penWidth = 4;
     redRoute_.clear();
     for (std::int32_t i = 0; i <= path.PathLength; ++i)
@@ -276,31 +276,22 @@ void MazePicture::DrawPath(const PathBuffer &path)
         return;
     }
     KeepTiles();
+    std::vector<CellXY> cells;
+    cells.reserve(static_cast<std::size_t>(path.PathLength) + 1);
+    for (std::int32_t i = 0; i <= path.PathLength; ++i)
+        cells.push_back({path.PathX[i], path.PathY[i]});
+    DrawnRoute route{RouteLine(std::move(cells)), RouteLine(ShortestRoute)};
     // Into the picture, and the same into the routes' layer, which cells are composed from.
     // Drawn aliased, the route's pixels are all opaque, so both give the same picture.
-    QPainter painter(&MazeBitmap);
-    QPainter layer(&routes_);
-    const QPoint start = CellCentre(path.PathX[0], path.PathY[0]);
-    for (QPainter *on : {&painter, &layer}) {
-        on->setPen(QPen(RouteColor, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        on->setBrush(RouteColor);
-        on->drawEllipse(start, startMarkerRadius, startMarkerRadius);
+    for (QImage *on : {&MazeBitmap, &routes_}) {
+        QPainter painter(on);
+        PaintDrawnRoute(painter, route, PictureCells());
     }
-    for (std::int32_t i = 0; i < path.PathLength; ++i) {
-        const QPoint from = CellCentre(path.PathX[i], path.PathY[i]);
-        const QPoint to = CellCentre(path.PathX[i + 1], path.PathY[i + 1]);
-        painter.drawLine(from, to);
-        layer.drawLine(from, to);
-        // Only the last of these shows; the cheap mode skips them.
-        if (!RestoreOnlySprites)
-            ShowWholeMazeBitmap();
-    }
-    for (QPainter *on : {&painter, &layer})
-        DrawShortestRoute(*on, ShortestRoute);
-    painter.end();
-    layer.end();
     routesDrawn_ = true;
     PathDrawn = true;
+    const QPoint start = CellCentre(path.PathX[0], path.PathY[0]);
+    mazeChanged_ += RouteBounds(route);
+    drawnRoutes_.push_back(std::move(route));
     if (path.PathLength > 0) {
         ShowWholeMazeBitmap();
         return;
@@ -358,5 +349,26 @@ QImage RouteLegendCell(const QImage &pathwayTile, bool shortest)
 
 QRegion MazePicture::TakeChangedRegion()
 {
+    mazeChanged_ = QRegion();
     return std::exchange(changed_, QRegion());
+}
+
+QRegion MazePicture::TakeChangedMazeRegion()
+{
+    changed_ = QRegion();
+    return std::exchange(mazeChanged_, QRegion());
+}
+
+CellTint MazePicture::TintAt(std::int32_t x, std::int32_t y) const
+{
+    return ::TintAt(tints_, x, y);
+}
+
+const QImage &MazePicture::CellTile(std::int32_t code, CellTint tint, bool outlined) const
+{
+    if (code == CellWall)
+        return WallTextureBitmap;
+    if (tint == CellTint::None && !outlined)
+        return PathwayTextureBitmap;
+    return MarkedPathway(tint, outlined);
 }

@@ -7,6 +7,7 @@
 #include "MazeGrid.h"
 #include "PathSearch.h"
 #include "PictureGeometry.h"
+#include "RoutePainter.h"
 #include "SearchReplay.h"
 
 #include <QImage>
@@ -51,6 +52,23 @@ public:
     const QImage &Displayed() const { return displayed_; }
     // What changed on the displayed picture since the last call, for the window to repaint.
     QRegion TakeChangedRegion();
+    // The same for the whole maze, in its picture pixels, beyond the picture too: what a view
+    // of the whole maze repaints. Either call starts both afresh.
+    QRegion TakeChangedMazeRegion();
+
+    // The layers for a view of the whole maze, which composes them itself.
+    // A sprite drawn since the last show, in picture pixels.
+    struct ShownSprite {
+        QImage frame;
+        QPoint at;
+    };
+    const std::vector<ShownSprite> &Sprites() const { return sprites_; }
+    // The routes drawn since the maze was, in the order drawn.
+    const std::vector<DrawnRoute> &Routes() const { return drawnRoutes_; }
+    CellTint TintAt(std::int32_t x, std::int32_t y) const;
+    std::optional<CellXY> Outlined() const { return tints_.outlined; }
+    // The 30 x 30 tile of a cell holding `code`, with its mark.
+    const QImage &CellTile(std::int32_t code, CellTint tint, bool outlined) const;
 
     // False makes every show a full copy of the composed picture, and the route show after
     // each of its lines: slower, the same pixels. Tests compare the two.
@@ -68,7 +86,8 @@ private:
     void ShowWholeMazeBitmap();
     bool RecomposeCell(std::int32_t x, std::int32_t y);
     void KeepTiles();
-    const QImage &MarkedPathway(CellTint tint, bool outlined);
+    void ForgetSprites();
+    const QImage &MarkedPathway(CellTint tint, bool outlined) const;
 
     // The layers MazeBitmap is made of: the tiles as DrawMaze composed them, the marks, and the
     // routes, drawn on transparency so a cell can be composed again from the three.
@@ -81,12 +100,15 @@ private:
     std::vector<CellXY> redRoute_;
     bool shortestShown_ = false;
     // The pathway tile with each mark on it, made when first needed.
-    std::array<std::array<QImage, 2>, 4> markedPathway_;
+    mutable std::array<std::array<QImage, 2>, 4> markedPathway_;
     QImage displayed_;
     // Where the displayed picture may differ from the composed one: sprites drawn since the
     // last full copy, and a start dot not shown yet.
     QList<QRect> spriteRects_;
+    std::vector<ShownSprite> sprites_;
+    std::vector<DrawnRoute> drawnRoutes_;
     QRegion changed_;
+    QRegion mazeChanged_;
 };
 
 // A pathway cell crossed by the red route, or by the dashed shortest route, for a legend.
