@@ -8,6 +8,7 @@
 #include "ClickableImage.h"
 #include "Examples.h"
 #include "MazeMapView.h"
+#include "MazeScrollView.h"
 #include "MessageStrip.h"
 #include "PageGeometry.h"
 #include "ReplayBar.h"
@@ -110,13 +111,14 @@ void TWendmarkMainForm::CreateMenu()
 void TWendmarkMainForm::CreateMazePage()
 {
     MazeTabSheet = Named(new QWidget, "MazeTabSheet", tr("Maze"));
-    MazeMapImage = Named(new MazeMapView(Picture.Displayed(), MazeTabSheet), "MazeMapImage", tr("Maze map"));
+    MazeMapScrollView = Named(new MazeScrollView(Maze, Picture, MazeTabSheet), "MazeMapScrollView");
+    MazeMapImage = Named(MazeMapScrollView->Map(), "MazeMapImage", tr("Maze map"));
     auto *layout = new QVBoxLayout(MazeTabSheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     Strip = new MessageStrip(MazeTabSheet);
     layout->addWidget(Strip);
-    layout->addWidget(MazeMapImage, 1);
+    layout->addWidget(MazeMapScrollView, 1);
     ReplayControls = new ReplayBar(MazeTabSheet);
     layout->addWidget(ReplayControls);
     connect(MazeMapImage, &MazeMapView::MouseDown, this, &TWendmarkMainForm::MazeMapImageMouseDown);

@@ -78,6 +78,7 @@ TWendmarkMainForm::TWendmarkMainForm(QWidget *parent) : QMainWindow(parent)
     MazePageControl->setAccessibleName(tr("Pages"));
     setCentralWidget(MazePageControl);
     CreateMazePage();
+    CreateViewMenu();
     CreateSettingsPage();
     CreateTexturesPage();
     CreateAboutPage();
@@ -96,6 +97,7 @@ TWendmarkMainForm::TWendmarkMainForm(QWidget *parent) : QMainWindow(parent)
     FormCreate();
 
     resize(sizeHint());
+    FitOnScreen();
     if (const QScreen *shown = screen())
         move(shown->availableGeometry().center() - rect().center());
 }
@@ -174,6 +176,7 @@ void TWendmarkMainForm::showEvent(QShowEvent *event)
     const QSize page = MazeTabSheet->size();
     if (page != DesignedPageSize)
         resize(size() + DesignedPageSize - page);
+    FitOnScreen();
 }
 
 void TWendmarkMainForm::closeEvent(QCloseEvent *event)
@@ -232,8 +235,9 @@ void TWendmarkMainForm::RefreshMazeMapImage()
     // A jump across a replay changes cells all over the picture; each rectangle painted on
     // its own costs more than the pixels between them.
     constexpr int ManyRects = 16;
-    const QRegion changed = Picture.TakeChangedRegion();
-    MazeMapImage->update(changed.rectCount() > ManyRects ? QRegion(changed.boundingRect()) : changed);
+    const QRegion changed = Picture.TakeChangedMazeRegion();
+    MazeMapImage->ShowChanges(changed.rectCount() > ManyRects ? QRegion(changed.boundingRect()) : changed);
+    FollowWhatMoves();
 }
 
 // ---- Menu commands -------------------------------------------------------------------

@@ -27,6 +27,7 @@
 class AnchoredPage;
 class ClickableImage;
 class MazeMapView;
+class MazeScrollView;
 class QAction;
 class QCheckBox;
 class QFileDialog;
@@ -34,6 +35,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QShortcut;
 class QSlider;
 class QTabWidget;
 class ComparisonWindow;
@@ -91,6 +93,8 @@ public:
     // Controls, named as the user knows them.
     QTabWidget *MazePageControl = nullptr;
     QWidget *MazeTabSheet = nullptr;
+    // The view that zooms and scrolls the picture, and the picture itself in it.
+    MazeScrollView *MazeMapScrollView = nullptr;
     MazeMapView *MazeMapImage = nullptr;
     // Below the picture while a replay is in progress.
     ReplayBar *ReplayControls = nullptr;
@@ -133,6 +137,13 @@ public:
     QAction *MenuShowShortest = nullptr;
     QAction *MenuSearchAgain = nullptr;
     QAction *MenuCompareSettings = nullptr;
+    QAction *MenuUseWholeMaze = nullptr;
+    QAction *MenuZoomIn = nullptr;
+    QAction *MenuZoomOut = nullptr;
+    QAction *MenuActualSize = nullptr;
+    QAction *MenuFitToWindow = nullptr;
+    QAction *MenuFullScreen = nullptr;
+    QAction *MenuShowCoordinates = nullptr;
     // Made on first use; it follows every later search.
     ComparisonWindow *Comparison = nullptr;
     StatusLine *SearchStatus = nullptr;
@@ -214,9 +225,12 @@ public slots:
     void MenuClassroomViewClick(bool checked);
     void MenuSearchAgainClick();
     void MenuCompareSettingsClick();
+    void MenuUseWholeMazeClick();
+    void MenuFullScreenClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -226,6 +240,10 @@ private:
     void CreateMenu();
     void CreateEditMenu();
     void CreateSearchMenu();
+    void CreateViewMenu();
+    void UpdateZoomActions();
+    void FitOnScreen();
+    void FollowWhatMoves();
     void CreateStatusBar();
     void CreateMazePage();
     void CreateSettingsPage();
@@ -287,6 +305,8 @@ private:
     QImage aboutPicture_;
     int currentPage_ = 0;
     bool sizedToDesign_ = false;
+    // Leaves full screen; only there.
+    QShortcut *leaveFullScreen_ = nullptr;
     // A close asked for while a file was being read or written waits for it to stop.
     bool closeAfterFileWork_ = false;
     MazeStroke stroke_;
