@@ -3,12 +3,16 @@
 
 #include "AnchoredPage.h"
 #include "CoordinateRuler.h"
+#include "MazeFiles.h"
 #include "MazeScrollView.h"
+#include "StatusLine.h"
 #include "WindowSupport.h"
 
+#include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -47,6 +51,19 @@ bool Wheel(QWidget *view, QPointF position, int angle, Qt::KeyboardModifiers mod
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(view, &wheel);
     return wheel.isAccepted();
+}
+
+// A maze file of open cells in `folder`.
+QString OpenFieldFile(const QTemporaryDir &folder, int columns, int rows)
+{
+    const QString name = folder.filePath(QString("field-%1x%2.txt").arg(columns).arg(rows));
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QString("%1,%2,\n").arg(columns).arg(rows).toUtf8());
+    for (int y = 0; y < rows; ++y)
+        file.write(QString("0,").repeated(columns).toUtf8() + '\n');
+    return name;
 }
 
 QList<CellXY> Walls(const MazeGrid &grid)
@@ -234,6 +251,42 @@ private slots:
         QCOMPARE(view->RowNumbers()->Step(), 5);
         w.MenuShowCoordinates->trigger();
         QCOMPARE(w.MazeMapImage->mapTo(w.MazeTabSheet, QPoint()), QPoint());
+    }
+
+    // A maze larger than the searched part says so, once, while the whole maze is not used.
+    void aLargerMazeTellsWhatIsSearched_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QString>("sentence");
+        const QString larger = "Only the top-left 21 × 14 cells of this %1 maze are searched. Search → Use the whole "
+                               "maze searches and shows all of it.";
+        QTest::newRow("41 x 29") << QSize(41, 29) << false << larger.arg("41 × 29");
+        QTest::newRow("one column more") << QSize(22, 14) << false << larger.arg("22 × 14");
+        QTest::newRow("one row more") << QSize(21, 15) << false << larger.arg("21 × 15");
+        QTest::newRow("the searched part") << QSize(21, 14) << false << QString();
+        QTest::newRow("with the whole maze") << QSize(41, 29) << true << QString();
+    }
+
+    void aLargerMazeTellsWhatIsSearched()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, whole);
+        QFETCH(QString, sentence);
+        QTemporaryDir folder;
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        w.MenuUseWholeMaze->setChecked(whole);
+        w.OpenMazeFile(SystemFileName(OpenFieldFile(folder, size.width(), size.height())));
+        QCOMPARE(w.Maze.MazeSizeX, size.width());
+        QCOMPARE(w.SearchStatus->Sentence(), sentence);
+        QCOMPARE(shown.Messages(), QStringList{StartPrompt});
+        // Once: the search's own sentences follow.
+        if (!sentence.isEmpty()) {
+            shown.Click({0, 0});
+            shown.Click({1, 0});
+            QVERIFY(w.SearchStatus->Sentence().startsWith("Entered"));
+        }
     }
 
     void fullScreenAndBack()

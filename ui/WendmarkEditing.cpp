@@ -138,6 +138,7 @@ void TWendmarkMainForm::PutNewMaze(EditKind kind, CellTable cells)
     MenuMapEditorClick();
     History.ReplaceMaze(Maze, kind, std::move(cells));
     ShowEditedMaze();
+    TellOfTheUnsearchedPart();
 }
 
 void TWendmarkMainForm::ShowEditedMaze()

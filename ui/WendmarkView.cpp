@@ -6,6 +6,7 @@
 
 #include "MazeMapView.h"
 #include "MazeScrollView.h"
+#include "StatusLine.h"
 #include "ViewScale.h"
 #include "Wendmark_main_unit.h"
 
@@ -94,6 +95,23 @@ void TWendmarkMainForm::changeEvent(QEvent *event)
 void TWendmarkMainForm::MenuUseWholeMazeClick()
 {
     MazeMapScrollView->SetWholeMaze(MenuUseWholeMaze->isChecked());
+}
+
+// A maze made larger than the search window, while the window is what is searched, says so
+// once: nothing else would tell that the rest of it is never entered.
+void TWendmarkMainForm::TellOfTheUnsearchedPart()
+{
+    const std::int32_t columns = MaxSearchX + 1;
+    const std::int32_t rows = MaxSearchY + 1;
+    if (MenuUseWholeMaze->isChecked() || (Maze.MazeSizeX <= columns && Maze.MazeSizeY <= rows))
+        return;
+    SearchStatus->Show(tr("Only the top-left %1 × %2 cells of this %3 × %4 maze are searched. Search → Use the whole "
+                          "maze searches and shows all of it.")
+                           .arg(columns)
+                           .arg(rows)
+                           .arg(Maze.MazeSizeX)
+                           .arg(Maze.MazeSizeY),
+                       true);
 }
 
 // The replay's examined cell and the walking runner stay in sight.

@@ -318,6 +318,7 @@ void TWendmarkMainForm::OpenMazeFile(const QByteArray &systemName)
     if (loaded) {
         History.PushMaze(EditKind::OpenMaze, std::move(replaced));
         ShowEditedMaze();
+        TellOfTheUnsearchedPart();
         MenuWendmarkClick();
     }
     CloseIfAskedDuringFileWork();

@@ -244,6 +244,7 @@ private:
     void UpdateZoomActions();
     void FitOnScreen();
     void FollowWhatMoves();
+    void TellOfTheUnsearchedPart();
     void CreateStatusBar();
     void CreateMazePage();
     void CreateSettingsPage();
