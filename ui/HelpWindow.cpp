@@ -92,6 +92,17 @@ QString HelpWindow::Text()
                          "Show the search, Show the shortest route and Fit to Window; the strip offers Skip the walk "
                          "while the runner walks. Questions that need an answer and the file dialogs stay dialogs."));
 
+    html += Heading(tr("Seeing the maze"));
+    html += Paragraph(tr("View, Zoom In and Zoom Out make the maze larger or smaller in steps from 25 % to 800 %; "
+                         "Ctrl and the mouse wheel do the same about the pointer, and the wheel alone scrolls. "
+                         "Actual Size goes back to 100 %. Fit to Window shows all the cells of the picture at once, "
+                         "and goes on doing so as the window changes, until another zoom is chosen. Full Screen "
+                         "gives the window the whole screen. Show Coordinates numbers the columns and rows along "
+                         "the top and left edges, counted as the status bar counts them."));
+    html += Paragraph(tr("Search, Use the whole maze: the searches, from the next one on, may enter every cell of the "
+                         "maze, not only the top-left 21 by 14, and the view shows and scrolls over the whole maze. "
+                         "Far zoomed out, each cell is drawn in one colour."));
+
     html += Heading(tr("Editing"));
     html += Paragraph(tr("Edit, Undo and Redo take back strokes, new, opened and generated mazes and size changes. "
                          "Generate maze makes a maze from an algorithm and a seed; openings give it loops. File, "
@@ -103,6 +114,10 @@ QString HelpWindow::Text()
         {tr("Ctrl+N, Ctrl+O, Ctrl+S"), tr("New, Open, Save")},
         {tr("Ctrl+Z, Ctrl+Shift+Z"), tr("Undo, Redo")},
         {tr("Ctrl+R"), tr("Search again")},
+        {tr("Ctrl++ or Ctrl+=, Ctrl+-"), tr("Zoom in, zoom out")},
+        {tr("Ctrl+0"), tr("Actual size")},
+        {tr("Ctrl+wheel"), tr("Zoom about the pointer")},
+        {tr("F11"), tr("Full screen; Esc or F11 leaves it")},
         {tr("Tab"), tr("Moves the focus to the maze picture, which then shows a cell cursor")},
         {tr("Arrow keys"), tr("Move the cell cursor")},
         {tr("Space, Enter"), tr("Act on the cursor's cell as a click does")},
