@@ -20,14 +20,18 @@ constexpr double FitMargin = 1 - 1e-9;
 // A pixel for every 100 cells of the largest maze.
 constexpr double MinimumZoom = 1e-4;
 
-void ScrollToShow(QScrollBar *bar, int low, int high, int margin)
+void ScrollToShow(QScrollBar *bar, int low, int high, int margin, bool toTheMiddle)
 {
     const int page = bar->pageStep();
     // Room on both sides only where the view has it.
     margin = std::max(0, std::min(margin, (page - (high - low)) / 2));
-    if (low - margin < bar->value())
+    const bool before = low - margin < bar->value();
+    const bool after = high + margin > bar->value() + page;
+    if ((before || after) && toTheMiddle)
+        bar->setValue((low + high - page) / 2);
+    else if (before)
         bar->setValue(low - margin);
-    else if (high + margin > bar->value() + page)
+    else if (after)
         bar->setValue(high + margin - page);
 }
 
@@ -218,12 +222,12 @@ void MazeScrollView::ShowView()
     UpdateRulers();
 }
 
-void MazeScrollView::Follow(const QRect &picture)
+void MazeScrollView::Follow(const QRect &picture, bool toTheMiddle)
 {
     const QRect target = map_->ViewRectOf(picture).translated(map_->Offset());
     const int margin = static_cast<int>(std::lround(CellSize * zoom_));
-    ScrollToShow(horizontalScrollBar(), target.left(), target.right() + 1, margin);
-    ScrollToShow(verticalScrollBar(), target.top(), target.bottom() + 1, margin);
+    ScrollToShow(horizontalScrollBar(), target.left(), target.right() + 1, margin, toTheMiddle);
+    ScrollToShow(verticalScrollBar(), target.top(), target.bottom() + 1, margin, toTheMiddle);
 }
 
 // The viewport's resizes come here, and with them the view's own.

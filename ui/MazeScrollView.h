@@ -44,9 +44,10 @@ public slots:
     void SetFitting(bool fitting);
     void SetWholeMaze(bool whole);
     void ShowCoordinates(bool shown);
-    // Scrolls as little as brings a rectangle of picture pixels into sight, with a cell's room
-    // around it where the view has it.
-    void Follow(const QRect &picture);
+    // Brings a rectangle of picture pixels into sight, with a cell's room around it where the
+    // view has it: scrolled as little as that takes, or, for what moves on by itself, so that
+    // it comes to the middle, which leaves it room to move before the view scrolls again.
+    void Follow(const QRect &picture, bool toTheMiddle = false);
 
 signals:
     void ZoomChanged(double zoom);

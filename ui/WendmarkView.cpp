@@ -120,12 +120,12 @@ void TWendmarkMainForm::FollowWhatMoves()
     if (Playback.InProgress()) {
         if (const std::optional<CellXY> examined = Picture.Outlined()) {
             const CellXY corner = PixelOfCell(examined->x, examined->y);
-            MazeMapScrollView->Follow(QRect(corner.x, corner.y, CellSize, CellSize));
+            MazeMapScrollView->Follow(QRect(corner.x, corner.y, CellSize, CellSize), true);
         }
         return;
     }
     if (clickMode_ == ModeRunning && AnimationTimer->isActive() && Runner.Arrived == 0)
-        MazeMapScrollView->Follow(QRect(Runner.RunnerX, Runner.RunnerY, CellSize, CellSize));
+        MazeMapScrollView->Follow(QRect(Runner.RunnerX, Runner.RunnerY, CellSize, CellSize), true);
 }
 
 // Never larger than the screen's free area, the frame included, and all of it on the screen;
