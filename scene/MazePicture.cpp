@@ -267,6 +267,7 @@ void MazePicture::DrawPath(const PathBuffer &path)
     constexpr int startMarkerRadius = CellSize / 4;
     constexpr int penWidth = 4;
     redRoute_.clear();
+    redRoute_.reserve(static_cast<std::size_t>(path.PathLength) + 1);
     for (std::int32_t i = 0; i <= path.PathLength; ++i)
         redRoute_.push_back({path.PathX[i], path.PathY[i]});
     if (shortestShown_) {
@@ -276,11 +277,7 @@ void MazePicture::DrawPath(const PathBuffer &path)
         return;
     }
     KeepTiles();
-    std::vector<CellXY> cells;
-    cells.reserve(static_cast<std::size_t>(path.PathLength) + 1);
-    for (std::int32_t i = 0; i <= path.PathLength; ++i)
-        cells.push_back({path.PathX[i], path.PathY[i]});
-    DrawnRoute route{RouteLine(std::move(cells)), RouteLine(ShortestRoute)};
+    DrawnRoute route{RouteLine(redRoute_), RouteLine(ShortestRoute)};
     // Into the picture, and the same into the routes' layer, which cells are composed from.
     // Drawn aliased, the route's pixels are all opaque, so both give the same picture.
     for (QImage *on : {&MazeBitmap, &routes_}) {
@@ -289,7 +286,6 @@ void MazePicture::DrawPath(const PathBuffer &path)
     }
     routesDrawn_ = true;
     PathDrawn = true;
-    const QPoint start = CellCentre(path.PathX[0], path.PathY[0]);
     mazeChanged_ += RouteBounds(route);
     drawnRoutes_.push_back(std::move(route));
     if (path.PathLength > 0) {
@@ -297,29 +293,24 @@ void MazePicture::DrawPath(const PathBuffer &path)
         return;
     }
     // A route without lines is not shown yet: the next show brings the dot.
+    const QPoint start = CellCentre(path.PathX[0], path.PathY[0]);
     const int reach = startMarkerRadius + penWidth;
     spriteRects_ << (QRect(start - QPoint(reach, reach), start + QPoint(reach, reach)) & MazeBitmap.rect());
 }
 
 bool MazePicture::ShowShortestRoute(const std::vector<CellXY> &route)
 {
-    constexpr int startMarkerRadius = CellSize / 4;
-    constexpr int penWidth = 4;
     ShortestRoute = route;
     shortestShown_ = true;
     KeepTiles();
+    // The routes shown now: the red one as DrawPath drew it, while it is drawn, and this one.
+    for (const DrawnRoute &shown : drawnRoutes_)
+        mazeChanged_ += RouteBounds(shown);
+    drawnRoutes_ = {DrawnRoute{RouteLine(PathDrawn ? redRoute_ : std::vector<CellXY>{}), RouteLine(ShortestRoute)}};
+    mazeChanged_ += RouteBounds(drawnRoutes_.front());
     routes_.fill(Qt::transparent);
     QPainter layer(&routes_);
-    if (PathDrawn && !redRoute_.empty()) {
-        // As DrawPath draws it, line by line.
-        layer.setPen(QPen(RouteColor, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        layer.setBrush(RouteColor);
-        layer.drawEllipse(CellCentre(redRoute_[0].x, redRoute_[0].y), startMarkerRadius, startMarkerRadius);
-        for (std::size_t i = 0; i + 1 < redRoute_.size(); ++i)
-            layer.drawLine(CellCentre(redRoute_[i].x, redRoute_[i].y),
-                           CellCentre(redRoute_[i + 1].x, redRoute_[i + 1].y));
-    }
-    DrawShortestRoute(layer, ShortestRoute);
+    PaintDrawnRoute(layer, drawnRoutes_.front(), PictureCells());
     layer.end();
     routesDrawn_ = true;
     bool underSprites = false;
@@ -334,15 +325,13 @@ QImage RouteLegendCell(const QImage &pathwayTile, bool shortest)
 {
     QImage cell = pathwayTile.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&cell);
-    const QPoint from(0, CellSize / 2);
-    const QPoint to(CellSize, CellSize / 2);
     if (shortest) {
         // From the left edge to the right one: centre to centre, half a cell to the left.
         painter.translate(-CellSize / 2, 0);
-        DrawShortestRoute(painter, {{0, 0}, {1, 0}});
+        PaintDrawnRoute(painter, DrawnRoute{RouteLine(), RouteLine({{0, 0}, {1, 0}})}, QRect(0, 0, 2, 1));
     } else {
         painter.setPen(QPen(RouteColor, 4, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(from, to);
+        painter.drawLine(QPoint(0, CellSize / 2), QPoint(CellSize, CellSize / 2));
     }
     return cell;
 }

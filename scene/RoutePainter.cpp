@@ -10,7 +10,6 @@
 
 namespace {
 
-const QColor RouteColor(255, 0, 0);
 constexpr int HalfCell = CellSize / 2;
 constexpr int StartMarkerRadius = HalfCell / 2;
 constexpr int RoutePenWidth = 4;

@@ -5,6 +5,7 @@
 
 #include "MazeGrid.h"
 
+#include <QColor>
 #include <QHash>
 #include <QRect>
 
@@ -13,6 +14,8 @@
 #include <vector>
 
 class QPainter;
+
+inline const QColor RouteColor{255, 0, 0};
 
 // A line through cell centres that finds the parts of itself near any cells quickly, so a
 // route of millions of cells costs only what shows.
