@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ClassroomView.h"
+#include "MazeScrollView.h"
 #include "MessageStrip.h"
 #include "StatusLine.h"
 #include "Translations.h"
 #include "WindowSupport.h"
 
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
@@ -54,9 +56,12 @@ private slots:
         TWendmarkMainForm &w = shown.window;
         const QSize window = w.size();
         const int viewHeight = w.MazeMapImage->height();
+        QVERIFY(w.findChild<QMenu *>("MenuView")->actions().contains(w.MenuClassroomView));
         w.MenuClassroomView->setChecked(true);
         QVERIFY(w.MenuShowSearch->isChecked());
         QVERIFY(w.MenuShowShortest->isChecked());
+        QVERIFY(w.MenuFitToWindow->isChecked());
+        QVERIFY(w.MazeMapScrollView->Fitting());
         QVERIFY(w.Strip->isVisible());
         QCOMPARE(w.size(), window);
         QTRY_COMPARE(w.MazeMapImage->height() + w.Strip->height(), viewHeight);

@@ -48,11 +48,12 @@ struct ShownWindow {
         window.MazeMapImage->update();
     }
 
-    // A real left click in the middle of a cell of the maze picture.
+    // A real left click in the middle of a cell of the maze picture, wherever the view shows it.
     void Click(QPoint cell)
     {
+        const QRect shown = window.MazeMapImage->ViewRectOf(QRect(cell * CellSize, QSize(CellSize, CellSize)));
         QTest::mouseClick(window.MazeMapImage, Qt::LeftButton, {},
-                          QPoint(cell.x() * CellSize + CellSize / 2, cell.y() * CellSize + CellSize / 2));
+                          shown.topLeft() + QPoint(shown.width() / 2, shown.height() / 2));
     }
 
     // Wendmark mode, then the two clicks: the runner sets off.

@@ -236,6 +236,8 @@ void TWendmarkMainForm::MenuClassroomViewClick(bool checked)
         return;
     MenuShowSearch->setChecked(true);
     MenuShowShortest->setChecked(true);
+    if (!MenuFitToWindow->isChecked())
+        MenuFitToWindow->trigger();
 }
 
 void TWendmarkMainForm::StartReplay()

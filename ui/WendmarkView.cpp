@@ -40,6 +40,8 @@ void TWendmarkMainForm::CreateViewMenu()
     MenuShowCoordinates = view->addAction(tr("Show &Coordinates"));
     MenuShowCoordinates->setCheckable(true);
     connect(MenuShowCoordinates, &QAction::toggled, MazeMapScrollView, &MazeScrollView::ShowCoordinates);
+    view->addSeparator();
+    view->addAction(MenuClassroomView);
     leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     leaveFullScreen_->setEnabled(false);
     connect(leaveFullScreen_, &QShortcut::activated, this, [this] {
@@ -124,7 +126,7 @@ void TWendmarkMainForm::FollowWhatMoves()
         }
         return;
     }
-    if (clickMode_ == ModeRunning && AnimationTimer->isActive() && Runner.Arrived == 0)
+    if (Walk->Walking())
         MazeMapScrollView->Follow(QRect(Runner.RunnerX, Runner.RunnerY, CellSize, CellSize), true);
 }
 

@@ -78,7 +78,6 @@ TWendmarkMainForm::TWendmarkMainForm(QWidget *parent) : QMainWindow(parent)
     MazePageControl->setAccessibleName(tr("Pages"));
     setCentralWidget(MazePageControl);
     CreateMazePage();
-    CreateViewMenu();
     CreateSettingsPage();
     CreateTexturesPage();
     CreateAboutPage();
@@ -93,6 +92,7 @@ TWendmarkMainForm::TWendmarkMainForm(QWidget *parent) : QMainWindow(parent)
     connect(AboutTimer, &QTimer::timeout, this, &TWendmarkMainForm::AboutTimerTimer);
     ConnectReplay();
     CreateClassroomView();
+    CreateViewMenu();
 
     FormCreate();
 
