@@ -466,6 +466,50 @@ Argumente:
         <source>While the runner walks: skip the walk</source>
         <translation>Während die Figur läuft: den Lauf überspringen</translation>
     </message>
+    <message>
+        <source>Seeing the maze</source>
+        <translation>Das Labyrinth ansehen</translation>
+    </message>
+    <message>
+        <source>View, Zoom In and Zoom Out make the maze larger or smaller in steps from 25 % to 800 %; Ctrl and the mouse wheel do the same about the pointer, and the wheel alone scrolls. Actual Size goes back to 100 %. Fit to Window shows all the cells of the picture at once, and goes on doing so as the window changes, until another zoom is chosen. Full Screen gives the window the whole screen. Show Coordinates numbers the columns and rows along the top and left edges, counted as the status bar counts them.</source>
+        <translation>Ansicht, Vergrößern und Verkleinern zeigen das Labyrinth in Stufen von 25&#xa0;% bis 800&#xa0;% größer oder kleiner; Strg und das Mausrad tun dasselbe um den Mauszeiger herum, das Mausrad allein rollt das Bild. Originalgröße kehrt zu 100&#xa0;% zurück. An Fenster anpassen zeigt alle Felder des Bildes auf einmal und bleibt dabei, wenn sich das Fenster ändert, bis eine andere Größe gewählt wird. Vollbild gibt dem Fenster den ganzen Bildschirm. Koordinaten zeigen nummeriert die Spalten und Zeilen am oberen und linken Rand, gezählt wie in der Statusleiste.</translation>
+    </message>
+    <message>
+        <source>Search, Use the whole maze: the searches, from the next one on, may enter every cell of the maze, not only the top-left 21 by 14, and the view shows and scrolls over the whole maze. Far zoomed out, each cell is drawn in one colour.</source>
+        <translation>Suche, Das ganze Labyrinth verwenden: Ab der nächsten Suche darf die Suche jedes Feld des Labyrinths betreten, nicht nur die 21&#xa0;×&#xa0;14 oben links, und die Ansicht zeigt das ganze Labyrinth und rollt darüber. Weit verkleinert wird jedes Feld in einer einzigen Farbe gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Ctrl++ or Ctrl+=, Ctrl+-</source>
+        <translation>Strg++ oder Strg+=, Strg+-</translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out</source>
+        <translation>Vergrößern, verkleinern</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Strg+0</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel</source>
+        <translation>Strg+Mausrad</translation>
+    </message>
+    <message>
+        <source>Zoom about the pointer</source>
+        <translation>Um den Mauszeiger herum vergrößern oder verkleinern</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Full screen; Esc or F11 leaves it</source>
+        <translation>Vollbild; Esc oder F11 verlässt es</translation>
+    </message>
 </context>
 <context>
     <name>MazeDialogs</name>
@@ -1190,6 +1234,42 @@ Argumente:
     <message>
         <source>C&amp;lassroom view</source>
         <translation>&amp;Unterrichtsansicht</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Full &amp;Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>Show &amp;Coordinates</source>
+        <translation>Koor&amp;dinaten zeigen</translation>
+    </message>
+    <message>
+        <source>Use the &amp;whole maze</source>
+        <translation>Das &amp;ganze Labyrinth verwenden</translation>
+    </message>
+    <message>
+        <source>Only the top-left %1 × %2 cells of this %3 × %4 maze are searched. Search → Use the whole maze searches and shows all of it.</source>
+        <translation>Durchsucht werden nur die %1&#xa0;×&#xa0;%2 Felder oben links dieses %3&#xa0;×&#xa0;%4 Felder großen Labyrinths. Suche → Das ganze Labyrinth verwenden durchsucht und zeigt es ganz.</translation>
     </message>
 </context>
 <context>

@@ -455,6 +455,50 @@ Arguments:
         <source>While the runner walks: skip the walk</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Seeing the maze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View, Zoom In and Zoom Out make the maze larger or smaller in steps from 25 % to 800 %; Ctrl and the mouse wheel do the same about the pointer, and the wheel alone scrolls. Actual Size goes back to 100 %. Fit to Window shows all the cells of the picture at once, and goes on doing so as the window changes, until another zoom is chosen. Full Screen gives the window the whole screen. Show Coordinates numbers the columns and rows along the top and left edges, counted as the status bar counts them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search, Use the whole maze: the searches, from the next one on, may enter every cell of the maze, not only the top-left 21 by 14, and the view shows and scrolls over the whole maze. Far zoomed out, each cell is drawn in one colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl++ or Ctrl+=, Ctrl+-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in, zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom about the pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen; Esc or F11 leaves it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MazeDialogs</name>
@@ -1178,6 +1222,42 @@ Arguments:
     </message>
     <message>
         <source>C&amp;lassroom view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full &amp;Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the &amp;whole maze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the top-left %1 × %2 cells of this %3 × %4 maze are searched. Search → Use the whole maze searches and shows all of it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
