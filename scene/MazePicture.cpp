@@ -14,9 +14,7 @@
 
 namespace {
 
-const QColor RouteColor(255, 0, 0);
-
-CellTint TintAt(const ReplayTints &tints, std::int32_t x, std::int32_t y)
+CellTint TintOf(const ReplayTints &tints, std::int32_t x, std::int32_t y)
 {
     return tints.tints.Contains(x, y) ? tints.tints(x, y) : CellTint::None;
 }
@@ -137,13 +135,13 @@ bool MazePicture::ShowTints(const ReplayTints &tints)
     // Only the cells of the picture can look different.
     for (std::int32_t x = 0; x < PictureColumns; ++x) {
         for (std::int32_t y = 0; y < PictureRows; ++y) {
-            if (TintAt(old, x, y) != TintAt(tints_, x, y))
+            if (TintOf(old, x, y) != TintOf(tints_, x, y))
                 underSprites |= RecomposeCell(x, y);
         }
     }
     if (old.outlined != tints_.outlined) {
         for (const std::optional<CellXY> &cell : {old.outlined, tints_.outlined}) {
-            if (cell && TintAt(old, cell->x, cell->y) == TintAt(tints_, cell->x, cell->y))
+            if (cell && TintOf(old, cell->x, cell->y) == TintOf(tints_, cell->x, cell->y))
                 underSprites |= RecomposeCell(cell->x, cell->y);
         }
     }
@@ -180,7 +178,7 @@ bool MazePicture::RecomposeCell(std::int32_t x, std::int32_t y)
     const QRect shown = cell & MazeBitmap.rect();
     if (shown.isEmpty())
         return false;
-    const CellTint tint = TintAt(tints_, x, y);
+    const CellTint tint = TintOf(tints_, x, y);
     const bool outlined = tints_.outlined == CellXY{x, y};
     if (tint == CellTint::None && !outlined) {
         CopyRect(tiles_, MazeBitmap, shown);
@@ -350,7 +348,7 @@ QRegion MazePicture::TakeChangedMazeRegion()
 
 CellTint MazePicture::TintAt(std::int32_t x, std::int32_t y) const
 {
-    return ::TintAt(tints_, x, y);
+    return TintOf(tints_, x, y);
 }
 
 const QImage &MazePicture::CellTile(std::int32_t code, CellTint tint, bool outlined) const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MazeGrid.h"
+#include "PictureGeometry.h"
 
 #include <QColor>
 #include <QHash>

@@ -3,6 +3,8 @@
 
 #include "CoordinateRuler.h"
 
+#include "PictureGeometry.h"
+
 #include "MazeGrid.h"
 
 #include <QPainter>
