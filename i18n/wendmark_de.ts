@@ -1236,6 +1236,10 @@ Argumente:
         <translation>&amp;Unterrichtsansicht</translation>
     </message>
     <message>
+        <source>This search is too long to replay, so its result is shown at once.</source>
+        <translation>Diese Suche ist zu lang zum Abspielen, daher wird ihr Ergebnis sofort gezeigt.</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>

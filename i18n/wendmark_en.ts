@@ -1225,6 +1225,10 @@ Arguments:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This search is too long to replay, so its result is shown at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation type="unfinished"></translation>
     </message>

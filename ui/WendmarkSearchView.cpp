@@ -14,6 +14,7 @@
 #include "SearchNarration.h"
 #include "StatusLine.h"
 #include "Wendmark_main_unit.h"
+#include "WorkProgress.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -76,30 +77,52 @@ void TWendmarkMainForm::RunSearch()
 {
     lastStart_ = {Search.StartX, Search.StartY};
     lastGoal_ = {Search.GoalX, Search.GoalY};
+    lastArea_ = SearchedArea();
+    Search.Area = lastArea_;
     lastSearchValid_ = true;
     UpdateSearchAgain();
     UpdateComparison();
     lastShortest_.reset();
     Picture.ShortestRoute.clear();
+    std::optional<BusyCursor> busy;
+    busy.emplace(static_cast<long long>(lastArea_.Columns) * lastArea_.Rows > LargeMazeCells);
     if (MenuShowShortest->isChecked()) {
-        lastShortest_ = FindShortestRoute(Maze, lastStart_, lastGoal_);
+        lastShortest_ = FindShortestRoute(Maze, lastStart_, lastGoal_, lastArea_);
         Picture.ShortestRoute = lastShortest_->Cells;
     }
     if (MenuShowSearch->isChecked()) {
         FindPath(Maze, Search, Path, Replay->Held(), &LastSearch);
-        StartReplay();
+        busy.reset();
+        if (!LastSearch.TooLongToReplay()) {
+            StartReplay();
+            return;
+        }
+        // Too long to keep for a replay: it ends at once, as a search without one does.
+        ShowFigures();
+        Replay->ReleaseHeld(Told());
+        Walk->Start();
         return;
     }
     FindPath(Maze, Search, Path, Told(), &LastSearch);
+    busy.reset();
     ShowFigures();
     Walk->Start();
+}
+
+// The area the next search may enter: the top-left window, or the whole maze.
+SearchArea TWendmarkMainForm::SearchedArea() const
+{
+    return MenuUseWholeMaze->isChecked() ? WholeMazeArea(Maze) : SearchArea{};
 }
 
 void TWendmarkMainForm::ShowFigures()
 {
     const std::optional<std::int32_t> shortest =
         lastShortest_ && lastShortest_->Found ? std::optional(lastShortest_->Length) : std::nullopt;
-    SearchStatus->Show(FiguresSentence(FiguresOf(LastSearch), shortest), true);
+    QString sentence = FiguresSentence(FiguresOf(LastSearch), shortest);
+    if (MenuShowSearch->isChecked() && LastSearch.TooLongToReplay())
+        sentence += " " + tr("This search is too long to replay, so its result is shown at once.");
+    SearchStatus->Show(sentence, true);
 }
 
 // Anything that changes the maze: the last search no longer fits it.
@@ -142,7 +165,7 @@ void TWendmarkMainForm::UpdateComparison()
 {
     if (!Comparison || !Comparison->isVisible())
         return;
-    Comparison->SetComparison(CompareSettings(Maze, lastStart_, lastGoal_), Search.UseApriori, Search.EliminateLoops,
+    Comparison->SetComparison(CompareSettings(Maze, lastStart_, lastGoal_, lastArea_), Search.UseApriori, Search.EliminateLoops,
                               lastStart_, lastGoal_);
 }
 
@@ -300,7 +323,7 @@ void TWendmarkMainForm::MenuShowShortestClick(bool checked)
     if (!MenuSearchAgain->isEnabled())
         return;
     if (checked)
-        lastShortest_ = FindShortestRoute(Maze, lastStart_, lastGoal_);
+        lastShortest_ = FindShortestRoute(Maze, lastStart_, lastGoal_, lastArea_);
     else
         lastShortest_.reset();
     const bool spritesWiped = Picture.ShowShortestRoute(checked ? lastShortest_->Cells : std::vector<CellXY>{});

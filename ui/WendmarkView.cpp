@@ -103,8 +103,8 @@ void TWendmarkMainForm::MenuUseWholeMazeClick()
 // once: nothing else would tell that the rest of it is never entered.
 void TWendmarkMainForm::TellOfTheUnsearchedPart()
 {
-    const std::int32_t columns = MaxSearchX + 1;
-    const std::int32_t rows = MaxSearchY + 1;
+    const std::int32_t columns = DefaultSearchColumns;
+    const std::int32_t rows = DefaultSearchRows;
     if (MenuUseWholeMaze->isChecked() || (Maze.MazeSizeX <= columns && Maze.MazeSizeY <= rows))
         return;
     SearchStatus->Show(tr("Only the top-left %1 × %2 cells of this %3 × %4 maze are searched. Search → Use the whole "

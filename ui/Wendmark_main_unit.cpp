@@ -413,16 +413,17 @@ void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModif
     }
 }
 
-// The search never enters a cell beyond the 21 x 14 window; a choice there is told why.
+// The search never enters a cell beyond its area; a choice there is told why.
 void TWendmarkMainForm::TellIfOutsideTheSearchedArea(CellXY cell)
 {
-    if (!Maze.IsSelectable(cell.x, cell.y) || (cell.x <= MaxSearchX && cell.y <= MaxSearchY))
+    const SearchArea area = SearchedArea();
+    if (!Maze.IsSelectable(cell.x, cell.y) || (cell.x < area.Columns && cell.y < area.Rows))
         return;
     SearchStatus->Show(tr("Column %1, row %2 lies outside the searched area (columns 1–%3, rows 1–%4).")
                            .arg(cell.x + 1)
                            .arg(cell.y + 1)
-                           .arg(MaxSearchX + 1)
-                           .arg(MaxSearchY + 1),
+                           .arg(area.Columns)
+                           .arg(area.Rows),
                        true);
 }
 

@@ -283,6 +283,7 @@ private:
     void UpdateSearchAgain();
     void UpdateComparison();
     void ShowFigures();
+    SearchArea SearchedArea() const;
     void ClearSearchMarks();
     void ConnectReplay();
     void StartReplay();
@@ -314,6 +315,7 @@ private:
     // The last search's ends, while no edit has changed the maze it was made on.
     bool lastSearchValid_ = false;
     CellXY lastStart_;
+    SearchArea lastArea_;
     CellXY lastGoal_;
     // The last search's shortest route, when it was asked for.
     std::optional<ShortestRoute> lastShortest_;
