@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -49,6 +50,22 @@ double Median(std::vector<double> values)
 {
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
     return values[values.size() / 2];
+}
+
+// The median wall time of the samples whose work says they count.
+template <typename Work>
+double MedianNanoseconds(int samples, Work &&work)
+{
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(samples));
+    for (int i = 0; i < samples; ++i) {
+        const auto begin = std::chrono::steady_clock::now();
+        const bool counts = work();
+        const auto end = std::chrono::steady_clock::now();
+        if (counts)
+            times.push_back(std::chrono::duration<double, std::nano>(end - begin).count());
+    }
+    return Median(std::move(times));
 }
 
 // The work and a bare copy of a 1920 x 1080 picture, sample by sample in turn, so that both
