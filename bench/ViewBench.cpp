@@ -46,12 +46,6 @@ double Nanoseconds(const std::chrono::steady_clock::time_point &begin)
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - begin).count();
 }
 
-double Median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
-
 // The median wall time of the samples whose work says they count.
 template <typename Work>
 double MedianNanoseconds(int samples, Work &&work)
