@@ -254,6 +254,80 @@ Argumente:
     </message>
 </context>
 <context>
+    <name>ExerciseDialog</name>
+    <message>
+        <source>New exercise</source>
+        <translation>Neue Übung</translation>
+    </message>
+    <message>
+        <source>The same seed gives the same exercise on every computer</source>
+        <translation>Derselbe Startwert ergibt auf jedem Rechner dieselbe Übung</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>&amp;Neuer Startwert</translation>
+    </message>
+    <message>
+        <source>Picks another seed at random</source>
+        <translation>Wählt zufällig einen anderen Startwert</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Beliebig</translation>
+    </message>
+    <message>
+        <source>Neither</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Apriori knowledge</source>
+        <translation>A-priori-Wissen</translation>
+    </message>
+    <message>
+        <source>Elimination of small loops</source>
+        <translation>Entfernen kleiner Schleifen</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>The search&apos;s two switches; Any takes them from the seed</source>
+        <translation>Die beiden Schalter der Suche; „Beliebig“ nimmt sie aus dem Startwert</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Startwert:</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>S&amp;palten:</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Zeilen:</translation>
+    </message>
+    <message>
+        <source>S&amp;etting:</source>
+        <translation>&amp;Einstellung:</translation>
+    </message>
+</context>
+<context>
+    <name>ForkQuestions</name>
+    <message>
+        <source>Where does the search go next?</source>
+        <translation>Wohin geht die Suche als Nächstes?</translation>
+    </message>
+    <message>
+        <source>Right: from column %1, row %2 the search goes %3.</source>
+        <translation>Richtig: Von Spalte %1, Zeile %2 aus geht die Suche %3.</translation>
+    </message>
+    <message>
+        <source>Not so: from column %1, row %2 the search goes %3.</source>
+        <translation>Nicht ganz: Von Spalte %1, Zeile %2 aus geht die Suche %3.</translation>
+    </message>
+</context>
+<context>
     <name>GenerateMazeDialog</name>
     <message>
         <source>Generate maze</source>
@@ -1275,6 +1349,30 @@ Argumente:
         <source>Only the top-left %1 × %2 cells of this %3 × %4 maze are searched. Search → Use the whole maze searches and shows all of it.</source>
         <translation>Durchsucht werden nur die %1&#xa0;×&#xa0;%2 Felder oben links dieses %3&#xa0;×&#xa0;%4 Felder großen Labyrinths. Suche → Das ganze Labyrinth verwenden durchsucht und zeigt es ganz.</translation>
     </message>
+    <message>
+        <source>&amp;Trace it yourself</source>
+        <translation>Selbst &amp;nachvollziehen</translation>
+    </message>
+    <message>
+        <source>&amp;New exercise…</source>
+        <translation>Neue Ü&amp;bung …</translation>
+    </message>
+    <message>
+        <source>Check &amp;my trace</source>
+        <translation>&amp;Meine Spur prüfen</translation>
+    </message>
+    <message>
+        <source>Tell me at &amp;once</source>
+        <translation>&amp;Sofort sagen</translation>
+    </message>
+    <message>
+        <source>Check at the &amp;end</source>
+        <translation>Am &amp;Ende prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Ask me at each fork</source>
+        <translation>An jeder &amp;Gabelung fragen</translation>
+    </message>
 </context>
 <context>
     <name>Textures</name>
@@ -1349,6 +1447,186 @@ Argumente:
     <message>
         <source>grassland 8</source>
         <translation>Grasland 8</translation>
+    </message>
+</context>
+<context>
+    <name>TraceController</name>
+    <message>
+        <source>Back up</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Backs the search out of the current cell (Backspace)</source>
+        <translation>Setzt die Suche aus dem aktuellen Feld zurück (Rücktaste)</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Ends the trace here and compares it with the search</source>
+        <translation>Beendet die Spur hier und vergleicht sie mit der Suche</translation>
+    </message>
+    <message>
+        <source>Let the program cut</source>
+        <translation>Das Programm kürzen lassen</translation>
+    </message>
+    <message>
+        <source>Makes the remaining cuts of loop elimination</source>
+        <translation>Macht die übrigen Schnitte der Schleifenentfernung</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Puts the score on the clipboard</source>
+        <translation>Legt das Ergebnis in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>This search is too long to replay, so it cannot be traced.</source>
+        <translation>Diese Suche ist zu lang für eine Vorführung, daher kann sie nicht nachvollzogen werden.</translation>
+    </message>
+    <message>
+        <source>Trace the search: click the cell it enters next, or choose Back up.</source>
+        <translation>Vollziehen Sie die Suche nach: Klicken Sie auf das Feld, das sie als Nächstes betritt, oder wählen Sie „Zurück“.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSentences</name>
+    <message>
+        <source>From column %1, row %2 the search tries left, up, right, down, in that order. %3 is open, so it goes %4 before %5.</source>
+        <translation>Von Spalte %1, Zeile %2 aus versucht die Suche links, oben, rechts, unten, in dieser Reihenfolge. %3 ist frei, also geht sie zuerst %4 und nicht %5.</translation>
+    </message>
+    <message>
+        <source>From column %1, row %2 the search tries left, up, right, down, in that order. %3 and %4 is open, so it goes %4 before %5.</source>
+        <translation>Von Spalte %1, Zeile %2 aus versucht die Suche links, oben, rechts, unten, in dieser Reihenfolge. %3, und %4 ist frei, also geht sie zuerst %4 und nicht %5.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>With apriori knowledge the search tries the neighbour nearest the destination first: %1 and %2 are both %3 away; on a tie the later of left, up, right, down comes first.</source>
+        <translation>Mit A-priori-Wissen versucht die Suche zuerst den Nachbarn, der dem Ziel am nächsten liegt: %1 und %2 sind beide %3 entfernt; bei Gleichstand kommt von links, oben, rechts, unten die spätere Richtung zuerst.</translation>
+    </message>
+    <message>
+        <source>With apriori knowledge the search tries the neighbour nearest the destination first: %1 is %2 cells away, %3 is %4.</source>
+        <translation>Mit A-priori-Wissen versucht die Suche zuerst den Nachbarn, der dem Ziel am nächsten liegt: %1 sind es %2 Felder, %3 %4.</translation>
+    </message>
+    <message>
+        <source>%1 in the order of directions</source>
+        <translation>%1 in der Reihenfolge der Richtungen</translation>
+    </message>
+    <message>
+        <source>%1 in the order by distance</source>
+        <translation>%1 in der Reihenfolge nach Entfernung</translation>
+    </message>
+    <message>
+        <source>%1 on walls</source>
+        <translation>%1 auf Wänden</translation>
+    </message>
+    <message>
+        <source>%1 on visited cells</source>
+        <translation>%1 auf besuchten Feldern</translation>
+    </message>
+    <message>
+        <source>%1 at dead ends</source>
+        <translation>%1 an Sackgassen</translation>
+    </message>
+    <message>
+        <source>%1 not next to the current cell</source>
+        <translation>%1 nicht neben dem aktuellen Feld</translation>
+    </message>
+    <message>
+        <source>%1 outside the searched area</source>
+        <translation>%1 außerhalb des durchsuchten Bereichs</translation>
+    </message>
+    <message>
+        <source>%1 in loop elimination</source>
+        <translation>%1 bei der Schleifenentfernung</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2 is blocked. The search enters only pathway cells.</source>
+        <translation>Spalte %1, Zeile %2 ist gesperrt. Die Suche betritt nur Bodenfelder.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2 is a wall. The search enters only pathway cells.</source>
+        <translation>Spalte %1, Zeile %2 ist eine Wand. Die Suche betritt nur Bodenfelder.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2 has been visited already. The search never enters a cell twice.</source>
+        <translation>Spalte %1, Zeile %2 wurde schon besucht. Die Suche betritt kein Feld zweimal.</translation>
+    </message>
+    <message>
+        <source>%1 is still open from here. The search backs up only when every direction is refused.</source>
+        <translation>%1 ist von hier aus noch frei. Die Suche geht erst zurück, wenn jede Richtung abgewiesen ist.</translation>
+    </message>
+    <message>
+        <source>Every direction from here is refused, so this is a dead end. The search backs up to column %1, row %2.</source>
+        <translation>Jede Richtung von hier ist abgewiesen, also ist dies eine Sackgasse. Die Suche geht zurück nach Spalte %1, Zeile %2.</translation>
+    </message>
+    <message>
+        <source>The search moves to a neighbouring cell only.</source>
+        <translation>Die Suche geht nur auf ein Nachbarfeld.</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2 lies outside the searched area.</source>
+        <translation>Spalte %1, Zeile %2 liegt außerhalb des durchsuchten Bereichs.</translation>
+    </message>
+    <message>
+        <source>The next cut jumps from column %1, row %2 to the first later route cell next to it: column %3, row %4.</source>
+        <translation>Der nächste Schnitt springt von Spalte %1, Zeile %2 zum ersten späteren Wegfeld daneben: Spalte %3, Zeile %4.</translation>
+    </message>
+    <message>
+        <source>Step %1: into column %2, row %3.</source>
+        <translation>Schritt %1: nach Spalte %2, Zeile %3.</translation>
+    </message>
+    <message>
+        <source>Step %1: backing up out of the start; there is no route.</source>
+        <translation>Schritt %1: zurück aus dem Start; es gibt keinen Weg.</translation>
+    </message>
+    <message>
+        <source>Step %1: backing up from column %2, row %3 to column %4, row %5.</source>
+        <translation>Schritt %1: zurück von Spalte %2, Zeile %3 nach Spalte %4, Zeile %5.</translation>
+    </message>
+    <message>
+        <source>Cut: from column %1, row %2 the route jumps to column %3, row %4.</source>
+        <translation>Schnitt: Von Spalte %1, Zeile %2 springt der Weg nach Spalte %3, Zeile %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Traced %1: all match the search.</source>
+        <translation>%1 nachvollzogen: Alle stimmen mit der Suche überein.</translation>
+    </message>
+    <message>
+        <source>Traced %1: step 1 differs: %2</source>
+        <translation>%1 nachvollzogen: Schritt 1 weicht ab: %2</translation>
+    </message>
+    <message>
+        <source>Traced %1: the first %2 match the search. Step %3 differs: %4</source>
+        <translation>%1 nachvollzogen: Die ersten %2 stimmen mit der Suche überein. Schritt %3 weicht ab: %4</translation>
+    </message>
+    <message>
+        <source>Traced %1: all right at the first try.</source>
+        <translation>%1 nachvollzogen: alle beim ersten Versuch richtig.</translation>
+    </message>
+    <message>
+        <source>Traced %1: %2 right at the first try; %3 (%4).</source>
+        <translation>%1 nachvollzogen: %2 beim ersten Versuch richtig; %3 (%4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistake(s)</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -243,6 +243,80 @@ Arguments:
     </message>
 </context>
 <context>
+    <name>ExerciseDialog</name>
+    <message>
+        <source>New exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same seed gives the same exercise on every computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picks another seed at random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neither</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apriori knowledge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elimination of small loops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search&apos;s two switches; Any takes them from the seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;etting:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ForkQuestions</name>
+    <message>
+        <source>Where does the search go next?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right: from column %1, row %2 the search goes %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not so: from column %1, row %2 the search goes %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GenerateMazeDialog</name>
     <message>
         <source>Generate maze</source>
@@ -1262,6 +1336,29 @@ Arguments:
     </message>
     <message>
         <source>Only the top-left %1 × %2 cells of this %3 × %4 maze are searched. Search → Use the whole maze searches and shows all of it.</source>
+    </message>
+    <message>
+        <source>&amp;Trace it yourself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New exercise…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check &amp;my trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell me at &amp;once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check at the &amp;end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ask me at each fork</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1338,6 +1435,186 @@ Arguments:
     <message>
         <source>grassland 8</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TraceController</name>
+    <message>
+        <source>Back up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backs the search out of the current cell (Backspace)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the trace here and compares it with the search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let the program cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes the remaining cuts of loop elimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the score on the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This search is too long to replay, so it cannot be traced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trace the search: click the cell it enters next, or choose Back up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TraceSentences</name>
+    <message>
+        <source>From column %1, row %2 the search tries left, up, right, down, in that order. %3 is open, so it goes %4 before %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From column %1, row %2 the search tries left, up, right, down, in that order. %3 and %4 is open, so it goes %4 before %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With apriori knowledge the search tries the neighbour nearest the destination first: %1 and %2 are both %3 away; on a tie the later of left, up, right, down comes first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With apriori knowledge the search tries the neighbour nearest the destination first: %1 is %2 cells away, %3 is %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in the order of directions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in the order by distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on walls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on visited cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at dead ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not next to the current cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 outside the searched area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in loop elimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1, row %2 is blocked. The search enters only pathway cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1, row %2 is a wall. The search enters only pathway cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1, row %2 has been visited already. The search never enters a cell twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is still open from here. The search backs up only when every direction is refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every direction from here is refused, so this is a dead end. The search backs up to column %1, row %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search moves to a neighbouring cell only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1, row %2 lies outside the searched area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next cut jumps from column %1, row %2 to the first later route cell next to it: column %3, row %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: into column %2, row %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: backing up out of the start; there is no route.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: backing up from column %2, row %3 to column %4, row %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut: from column %1, row %2 the route jumps to column %3, row %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n step(s)</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Traced %1: all match the search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traced %1: step 1 differs: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traced %1: the first %2 match the search. Step %3 differs: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traced %1: all right at the first try.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traced %1: %2 right at the first try; %3 (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistake(s)</source>
+        <translation>
+            <numerusform>%n mistake</numerusform>
+            <numerusform>%n mistakes</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -179,7 +179,7 @@ bool ReplayController::eventFilter(QObject *watched, QEvent *event)
         }
     }
     // Keys only: while the window is taken down, the page may be half destroyed.
-    if (type == QEvent::KeyPress && InProgress() && HandleKey(PlainKeyOnPage(event, page_)))
+    if (type == QEvent::KeyPress && InProgress() && !keysLent_ && HandleKey(PlainKeyOnPage(event, page_)))
         return true;
     return QObject::eventFilter(watched, event);
 }

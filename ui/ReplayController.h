@@ -74,6 +74,8 @@ public:
     // Space, Right, Left and End work the replay while `page` shows; but Space, Left and
     // Right go to a control within `ownKeys` that has the focus.
     void TakeKeysOn(QWidget *page, QWidget *ownKeys = nullptr);
+    // While lent, the keys go to the page as if no replay were in progress.
+    void LendKeys(bool lent) { keysLent_ = lent; }
 
 signals:
     // The picture shows other steps. `spritesWiped`: a changed cell lay under a sprite.
@@ -103,6 +105,7 @@ private:
     double pace_ = StartingPace;
     bool paused_ = false;
     bool underDialog_ = false;
+    bool keysLent_ = false;
     QPointer<QWidget> page_;
     QPointer<QWidget> ownKeys_;
 };

@@ -12,7 +12,9 @@ struct SearchNarration {
     Q_DECLARE_TR_FUNCTIONS(SearchNarration)
 };
 
-QString Direction(std::uint8_t direction)
+} // namespace
+
+QString DirectionName(std::uint8_t direction)
 {
     switch (direction) {
     case 0:
@@ -27,7 +29,7 @@ QString Direction(std::uint8_t direction)
 }
 
 // One phrase a direction and reason, whole, so a translation can word each its own way.
-QString RefusalPhrase(const SearchEvent &refusal)
+QString RefusalPhrase(std::uint8_t direction, Refusal reason)
 {
     static const char *const phrases[4][4] = {
         {QT_TRANSLATE_NOOP("SearchNarration", "left is a wall"),
@@ -46,15 +48,20 @@ QString RefusalPhrase(const SearchEvent &refusal)
          QT_TRANSLATE_NOOP("SearchNarration", "down was visited"),
          QT_TRANSLATE_NOOP("SearchNarration", "down is out of bounds")},
     };
-    return SearchNarration::tr(phrases[refusal.direction % 4][static_cast<int>(refusal.reason)]);
+    return SearchNarration::tr(phrases[direction % 4][static_cast<int>(reason)]);
 }
+
+namespace {
 
 // "Left is a wall, up was visited": the refusals before a step, as one clause.
 QString Refusals(const SearchPlayback &playback, const ReplayStep &step)
 {
     QStringList phrases;
     for (std::int32_t r = step.refusedFirst; r < step.refusedFirst + step.refusedCount; ++r)
-        phrases << RefusalPhrase(playback.Record().events[static_cast<std::size_t>(r)]);
+    {
+        const SearchEvent &refusal = playback.Record().events[static_cast<std::size_t>(r)];
+        phrases << RefusalPhrase(refusal.direction, refusal.reason);
+    }
     QString clause = phrases.join(SearchNarration::tr(", "));
     if (!clause.isEmpty())
         clause[0] = clause[0].toUpper();
@@ -83,9 +90,9 @@ QString StepSentence(const SearchPlayback &playback, std::size_t i)
         const QString from[] = {Number(event.parent.x + 1), Number(event.parent.y + 1), Number(event.depth - 1)};
         if (refusals.isEmpty())
             return SearchNarration::tr("Step %1: at column %2, row %3, depth %4. Going %5.")
-                .arg(number, from[0], from[1], from[2], Direction(event.direction));
+                .arg(number, from[0], from[1], from[2], DirectionName(event.direction));
         return SearchNarration::tr("Step %1: at column %2, row %3, depth %4. %5; going %6.")
-            .arg(number, from[0], from[1], from[2], refusals, Direction(event.direction));
+            .arg(number, from[0], from[1], from[2], refusals, DirectionName(event.direction));
     }
     case SearchEventKind::Backtrack: {
         const QString back[] = {Number(event.parent.x + 1), Number(event.parent.y + 1)};

@@ -14,6 +14,11 @@
 // The sentences the status bar speaks during and after a search, built from whole templates
 // so they translate. Columns and rows are counted from 1, as a person counts.
 
+// "left", "up", "right", "down".
+QString DirectionName(std::uint8_t direction);
+// "left is a wall": why the search did not take a direction.
+QString RefusalPhrase(std::uint8_t direction, Refusal reason);
+
 // Step i of the playback, 0 to StepCount() - 1.
 QString StepSentence(const SearchPlayback &playback, std::size_t i);
 

@@ -6,6 +6,7 @@
 
 #include "ClassroomView.h"
 #include "ComparisonWindow.h"
+#include "ForkQuestions.h"
 #include "MazeMapView.h"
 #include "MessageStrip.h"
 #include "ReplayBar.h"
@@ -38,6 +39,7 @@ void TWendmarkMainForm::CreateSearchMenu()
                                         &TWendmarkMainForm::MenuSearchAgainClick);
     MenuCompareSettings = search->addAction(tr("&Compare the settings…"), this,
                                             &TWendmarkMainForm::MenuCompareSettingsClick);
+    CreateTraceMenu(search);
     search->addSeparator();
     // The keys work on the maze page while a replay runs; the menu only names them.
     MenuPauseContinue = search->addAction(tr("&Pause") + "\t" + tr("Space"), this,
@@ -129,6 +131,8 @@ void TWendmarkMainForm::ShowFigures()
 void TWendmarkMainForm::MazeEdited()
 {
     lastSearchValid_ = false;
+    if (Tracing)
+        Tracing->Abandon();
     UpdateSearchAgain();
     SearchStatus->ShowLesson({});
     SearchStatus->Show({}, false);
@@ -209,6 +213,9 @@ void TWendmarkMainForm::StopAnimation()
 {
     Walk->Stop();
     Replay->Abandon();
+    traceOnGoal_ = false;
+    if (Tracing)
+        Tracing->Abandon();
 }
 
 // ---- The replay ----------------------------------------------------------------------
@@ -266,6 +273,7 @@ void TWendmarkMainForm::MenuClassroomViewClick(bool checked)
 void TWendmarkMainForm::StartReplay()
 {
     Replay->Start(LastSearch);
+    Forks->AskDuring(Maze);
     SearchStatus->Show(tr("Showing the search: %n step(s).", nullptr, int(Playback.StepCount())), true);
     SearchStatus->ShowLegend(true, Picture.PathwayTextureBitmap);
 }

@@ -9,6 +9,7 @@
 #include "ClickableImage.h"
 #include "HelpWindow.h"
 #include "MazeFiles.h"
+#include "ForkQuestions.h"
 #include "MazeMapView.h"
 #include "MazeText.h"
 #include "MessageStrip.h"
@@ -93,6 +94,7 @@ TWendmarkMainForm::TWendmarkMainForm(QWidget *parent) : QMainWindow(parent)
     ConnectReplay();
     CreateClassroomView();
     CreateViewMenu();
+    ConnectTrace();
 
     FormCreate();
 
@@ -373,6 +375,14 @@ void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModif
 {
     const CellXY cell = CellOfPixel(px, py);
     EndStroke();
+    if (Tracing->InProgress()) {
+        Tracing->Click(cell);
+        return;
+    }
+    if (Forks->Waiting()) {
+        Forks->Answer(cell);
+        return;
+    }
     if (clickMode_ == ModeAwaitStart || clickMode_ == ModeAwaitGoal)
         TellIfOutsideTheSearchedArea(cell);
     switch (clickMode_) {
@@ -392,6 +402,10 @@ void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModif
         if (!Maze.IsSelectable(cell.x, cell.y))
             return;
         Walk->Stop();
+        if (traceOnGoal_) {
+            StartTrace({Search.StartX, Search.StartY}, cell);
+            return;
+        }
         // The class sees this search alone: earlier routes and marks go, as for Search again.
         if (Classroom->On()) {
             Picture.DrawMaze(Maze);
@@ -484,7 +498,10 @@ void TWendmarkMainForm::TexturesOKButtonClick()
     Picture.ApplyTextures(wallTextureIndex_, pathwayTextureIndex_);
     Picture.DrawMaze(Maze);
     // A replay goes on over the new tiles; otherwise the marks are gone with the old ones.
-    if (Playback.InProgress()) {
+    if (Tracing->InProgress()) {
+        Picture.ShowTints(Tracing->Trace()->Tints());
+        DrawStandingSprites(Runner, Picture, Strips);
+    } else if (Playback.InProgress()) {
         Replay->ShowAgain();
         DrawStandingSprites(Runner, Picture, Strips);
         SearchStatus->ShowLegend(true, Picture.PathwayTextureBitmap);

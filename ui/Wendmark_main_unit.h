@@ -15,6 +15,7 @@
 #include "RunnerWalk.h"
 #include "SearchPlayback.h"
 #include "SearchRecord.h"
+#include "TraceController.h"
 #include "ShortestRoute.h"
 
 #include <QList>
@@ -40,6 +41,7 @@ class QSlider;
 class QTabWidget;
 class ComparisonWindow;
 class ClassroomView;
+class ForkQuestions;
 class MessageStrip;
 class ReplayBar;
 class HelpWindow;
@@ -89,6 +91,10 @@ public:
     ReplayController *Replay = new ReplayController(Picture, this);
     const SearchPlayback &Playback = Replay->Playback();
     RunnerWalk *Walk = new RunnerWalk(Runner, Path, Picture, Strips, this);
+    // The learner's trace of the search; made with the strip.
+    TraceController *Tracing = nullptr;
+    // The questions a replay asks at the forks, when asked for.
+    ForkQuestions *Forks = nullptr;
 
     // Controls, named as the user knows them.
     QTabWidget *MazePageControl = nullptr;
@@ -144,6 +150,11 @@ public:
     QAction *MenuFitToWindow = nullptr;
     QAction *MenuFullScreen = nullptr;
     QAction *MenuShowCoordinates = nullptr;
+    QAction *MenuTraceYourself = nullptr;
+    QAction *MenuNewExercise = nullptr;
+    QAction *MenuAskAtForks = nullptr;
+    QAction *MenuCheckAtOnce = nullptr;
+    QAction *MenuCheckAtTheEnd = nullptr;
     // Made on first use; it follows every later search.
     ComparisonWindow *Comparison = nullptr;
     StatusLine *SearchStatus = nullptr;
@@ -227,6 +238,8 @@ public slots:
     void MenuCompareSettingsClick();
     void MenuUseWholeMazeClick();
     void MenuFullScreenClick();
+    void MenuTraceYourselfClick();
+    void MenuNewExerciseClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -260,6 +273,10 @@ private:
     // What the user is to do next: a message, or the strip's instruction in the classroom view.
     void Prompt(const QString &text);
     void CreateClassroomView();
+    void CreateTraceMenu(QMenu *search);
+    void ConnectTrace();
+    void StartTrace(CellXY start, CellXY goal);
+    void ShowTraceMarks(bool spritesWiped);
     void ShowWalking(bool walking);
     void SetClickMode(std::int32_t mode);
     void SetMapCursor(Qt::CursorShape shape);
@@ -319,6 +336,8 @@ private:
     CellXY lastGoal_;
     // The last search's shortest route, when it was asked for.
     std::optional<ShortestRoute> lastShortest_;
+    // Trace it yourself is waiting for the destination click.
+    bool traceOnGoal_ = false;
 };
 
 // "Maze TXT Files|*.txt;|..." pairs as Qt's "Maze TXT Files (*.txt)" filters, each once.
