@@ -584,6 +584,42 @@ Argumente:
         <source>Full screen; Esc or F11 leaves it</source>
         <translation>Vollbild; Esc oder F11 verlässt es</translation>
     </message>
+    <message>
+        <source>Tracing the search yourself</source>
+        <translation>Die Suche selbst nachvollziehen</translation>
+    </message>
+    <message>
+        <source>Search, Trace it yourself (Ctrl+T) lets you carry out the search. It starts from the last search&apos;s start and destination, or asks for them first. Click the cell the search enters next, or press Space or Enter on the cell cursor; choose Back up (or press Backspace) when the search backs out of a dead end. With loop elimination on, once the destination is reached, click for each cut the later route cell the route jumps to, or let the program cut.</source>
+        <translation>Suche, Selbst nachvollziehen (Strg+T) lässt Sie die Suche selbst ausführen. Sie beginnt beim Start und Ziel der letzten Suche oder fragt zuerst danach. Klicken Sie auf das Feld, das die Suche als Nächstes betritt, oder drücken Sie Leertaste oder Eingabetaste auf dem Feldcursor; wählen Sie „Zurück“ (oder drücken Sie die Rücktaste), wenn die Suche aus einer Sackgasse zurückgeht. Ist die Schleifenentfernung eingeschaltet, klicken Sie nach dem Erreichen des Ziels für jeden Schnitt auf das spätere Wegfeld, zu dem der Weg springt, oder lassen Sie das Programm kürzen.</translation>
+    </message>
+    <message>
+        <source>Search, Check my trace chooses how your moves are checked. Tell me at once refuses a wrong move and says which rule it breaks; after a second wrong try the program makes the move. Check at the end takes every open move and every back-up, and at the end, or at Finish, shows the first step that differs from the search and why. The score can be copied. The trace then becomes a paused replay, in which a step with a mistake is explained again.</source>
+        <translation>Suche, Meine Spur prüfen wählt, wie Ihre Züge geprüft werden. „Sofort sagen“ weist einen falschen Zug zurück und nennt die Regel, die er verletzt; nach einem zweiten falschen Versuch macht das Programm den Zug. „Am Ende prüfen“ nimmt jeden freien Zug und jedes Zurückgehen an und zeigt am Ende oder bei „Beenden“ den ersten Schritt, der von der Suche abweicht, und warum. Das Ergebnis lässt sich kopieren. Danach wird die Spur zu einer angehaltenen Vorführung, in der ein Schritt mit einem Fehler noch einmal erklärt wird.</translation>
+    </message>
+    <message>
+        <source>Search, New exercise makes a maze from a seed, with a start, a destination and a setting on which the search meets at least two dead ends, and starts a trace on it. The same seed gives the same exercise on every computer, so a whole class can work on one.</source>
+        <translation>Suche, Neue Übung erzeugt aus einem Startwert ein Labyrinth mit Start, Ziel und einer Einstellung, bei der die Suche mindestens zwei Sackgassen trifft, und beginnt darauf eine Spur. Derselbe Startwert ergibt auf jedem Rechner dieselbe Übung, so kann eine ganze Klasse an einer arbeiten.</translation>
+    </message>
+    <message>
+        <source>Search, Ask me at each fork makes the replay of a search stop at every cell with two or more open directions and ask where the search goes next. Click the cell, or press Space or Enter on the cell cursor, to answer; Step, Continue and Show the result pass the question by.</source>
+        <translation>Suche, An jeder Gabelung fragen lässt die Vorführung einer Suche an jedem Feld mit zwei oder mehr freien Richtungen anhalten und fragen, wohin die Suche als Nächstes geht. Klicken Sie auf das Feld oder drücken Sie Leertaste oder Eingabetaste auf dem Feldcursor, um zu antworten; Schritt, Fortsetzen und Ergebnis zeigen übergehen die Frage.</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Strg+T</translation>
+    </message>
+    <message>
+        <source>Trace it yourself</source>
+        <translation>Selbst nachvollziehen</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>While you trace the search: back up</source>
+        <translation>Beim Nachvollziehen der Suche: zurückgehen</translation>
+    </message>
 </context>
 <context>
     <name>MazeDialogs</name>
@@ -1354,6 +1390,8 @@ Argumente:
         <translation>Selbst &amp;nachvollziehen</translation>
     </message>
     <message>
+    </message>
+    <message>
         <source>&amp;New exercise…</source>
         <translation>Neue Ü&amp;bung …</translation>
     </message>
@@ -1370,7 +1408,11 @@ Argumente:
         <translation>Am &amp;Ende prüfen</translation>
     </message>
     <message>
-        <source>&amp;Ask me at each fork</source>
+        <source>Trace it &amp;yourself</source>
+        <translation>Selbst &amp;nachvollziehen</translation>
+    </message>
+    <message>
+        <source>Ask me at each &amp;fork</source>
         <translation>An jeder &amp;Gabelung fragen</translation>
     </message>
 </context>

@@ -571,6 +571,41 @@ Arguments:
     </message>
     <message>
         <source>Full screen; Esc or F11 leaves it</source>
+    </message>
+    <message>
+        <source>Tracing the search yourself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search, Trace it yourself (Ctrl+T) lets you carry out the search. It starts from the last search&apos;s start and destination, or asks for them first. Click the cell the search enters next, or press Space or Enter on the cell cursor; choose Back up (or press Backspace) when the search backs out of a dead end. With loop elimination on, once the destination is reached, click for each cut the later route cell the route jumps to, or let the program cut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search, Check my trace chooses how your moves are checked. Tell me at once refuses a wrong move and says which rule it breaks; after a second wrong try the program makes the move. Check at the end takes every open move and every back-up, and at the end, or at Finish, shows the first step that differs from the search and why. The score can be copied. The trace then becomes a paused replay, in which a step with a mistake is explained again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search, New exercise makes a maze from a seed, with a start, a destination and a setting on which the search meets at least two dead ends, and starts a trace on it. The same seed gives the same exercise on every computer, so a whole class can work on one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search, Ask me at each fork makes the replay of a search stop at every cell with two or more open directions and ask where the search goes next. Click the cell, or press Space or Enter on the cell cursor, to answer; Step, Continue and Show the result pass the question by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trace it yourself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While you trace the search: back up</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1342,6 +1377,8 @@ Arguments:
         <translation type="unfinished"></translation>
     </message>
     <message>
+    </message>
+    <message>
         <source>&amp;New exercise…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1358,7 +1395,11 @@ Arguments:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Ask me at each fork</source>
+        <source>Trace it &amp;yourself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask me at each &amp;fork</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -103,6 +103,25 @@ QString HelpWindow::Text()
                          "maze, not only the top-left 21 by 14, and the view shows and scrolls over the whole maze. "
                          "Far zoomed out, each cell is drawn in one colour."));
 
+    html += Heading(tr("Tracing the search yourself"));
+    html += Paragraph(tr("Search, Trace it yourself (Ctrl+T) lets you carry out the search. It starts from the last "
+                         "search's start and destination, or asks for them first. Click the cell the search enters "
+                         "next, or press Space or Enter on the cell cursor; choose Back up (or press Backspace) when "
+                         "the search backs out of a dead end. With loop elimination on, once the destination is "
+                         "reached, click for each cut the later route cell the route jumps to, or let the program "
+                         "cut."));
+    html += Paragraph(tr("Search, Check my trace chooses how your moves are checked. Tell me at once refuses a wrong "
+                         "move and says which rule it breaks; after a second wrong try the program makes the move. "
+                         "Check at the end takes every open move and every back-up, and at the end, or at Finish, "
+                         "shows the first step that differs from the search and why. The score can be copied. The "
+                         "trace then becomes a paused replay, in which a step with a mistake is explained again."));
+    html += Paragraph(tr("Search, New exercise makes a maze from a seed, with a start, a destination and a setting "
+                         "on which the search meets at least two dead ends, and starts a trace on it. The same seed "
+                         "gives the same exercise on every computer, so a whole class can work on one."));
+    html += Paragraph(tr("Search, Ask me at each fork makes the replay of a search stop at every cell with two or "
+                         "more open directions and ask where the search goes next. Click the cell, or press Space "
+                         "or Enter on the cell cursor, to answer; Step, Continue and Show the result pass the "
+                         "question by."));
     html += Heading(tr("Editing"));
     html += Paragraph(tr("Edit, Undo and Redo take back strokes, new, opened and generated mazes and size changes. "
                          "Generate maze makes a maze from an algorithm and a seed; openings give it loops. File, "
@@ -118,6 +137,8 @@ QString HelpWindow::Text()
         {tr("Ctrl+0"), tr("Actual size")},
         {tr("Ctrl+wheel"), tr("Zoom about the pointer")},
         {tr("F11"), tr("Full screen; Esc or F11 leaves it")},
+        {tr("Ctrl+T"), tr("Trace it yourself")},
+        {tr("Backspace"), tr("While you trace the search: back up")},
         {tr("Tab"), tr("Moves the focus to the maze picture, which then shows a cell cursor")},
         {tr("Arrow keys"), tr("Move the cell cursor")},
         {tr("Space, Enter"), tr("Act on the cursor's cell as a click does")},

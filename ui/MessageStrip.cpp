@@ -81,14 +81,21 @@ void MessageStrip::SetKeptOpen(bool kept)
 
 void MessageStrip::SetTextScale(double scale)
 {
+    textScale_ = scale;
     QFont font = QApplication::font(this);
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * scale);
     else
         font.setPixelSize(qRound(font.pixelSize() * scale));
     setFont(font);
-    // Two lines and the margins: the height it keeps while kept open.
-    setFixedHeight(2 * QFontMetrics(font).lineSpacing() + 2 * frameWidth() + 8);
+    // The lines and the margins: the height it keeps while kept open.
+    setFixedHeight(lineCount_ * QFontMetrics(font).lineSpacing() + 2 * frameWidth() + 8);
+}
+
+void MessageStrip::SetLineCount(int lines)
+{
+    lineCount_ = lines;
+    SetTextScale(textScale_);
 }
 
 QString MessageStrip::Text() const

@@ -42,6 +42,8 @@ public:
     bool KeptOpen() const { return keptOpen_; }
     // The text's size as a multiple of the window's.
     void SetTextScale(double scale);
+    // How many lines of text the strip has room for; two unless a feature needs more.
+    void SetLineCount(int lines);
 
     // Everything it shows, as plain text: the instruction, the messages, the result.
     QString Text() const;
@@ -56,4 +58,6 @@ private:
     QStringList messages_;
     QString result_;
     bool keptOpen_ = false;
+    double textScale_ = 1;
+    int lineCount_ = 2;
 };

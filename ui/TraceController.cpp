@@ -13,6 +13,12 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
+namespace {
+
+constexpr int TraceLines = 4;
+
+} // namespace
+
 TraceController::TraceController(MazePicture &picture, MessageStrip *strip, ReplayController *replay, QObject *parent)
     : QObject(parent), picture_(picture), strip_(strip), replay_(replay)
 {
@@ -46,6 +52,8 @@ bool TraceController::Start(const MazeGrid &grid, const PathSearch &search, cons
     }
     model_.Begin(record);
     trace_ = std::make_unique<DepthFirstTrace>(grid, search, record, check_);
+    // An explanation takes two lines, the step's sentence one more, the score two.
+    strip_->SetLineCount(TraceLines);
     strip_->SetInstruction(tr("Trace the search: click the cell it enters next, or choose Back up."));
     ShowMarks();
     UpdateButtons();
@@ -67,6 +75,7 @@ void TraceController::Abandon()
         emit StateChanged();
     }
     strip_->ShowResult({});
+    strip_->SetLineCount(2);
     UpdateButtons();
 }
 
@@ -113,6 +122,8 @@ void TraceController::Answer(const TraceAnswer &answer)
 {
     if (answer.verdict == TraceVerdict::Ignored)
         return;
+    // The learner knows what to do once the first move is answered; the room goes to the answers.
+    strip_->SetInstruction({});
     strip_->ClearMessages();
     if (answer.explanation.mistake != TraceMistake::None)
         strip_->AddMessage(ExplanationSentence(answer.explanation));

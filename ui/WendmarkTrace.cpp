@@ -17,7 +17,7 @@
 void TWendmarkMainForm::CreateTraceMenu(QMenu *search)
 {
     search->addSeparator();
-    MenuTraceYourself = search->addAction(tr("&Trace it yourself"), QKeySequence(Qt::CTRL | Qt::Key_T), this,
+    MenuTraceYourself = search->addAction(tr("Trace it &yourself"), QKeySequence(Qt::CTRL | Qt::Key_T), this,
                                           &TWendmarkMainForm::MenuTraceYourselfClick);
     MenuTraceYourself->setObjectName("MenuTraceYourself");
     MenuNewExercise = search->addAction(tr("&New exercise…"), this, &TWendmarkMainForm::MenuNewExerciseClick);
@@ -34,7 +34,7 @@ void TWendmarkMainForm::CreateTraceMenu(QMenu *search)
         ways->addAction(way);
     }
     MenuCheckAtOnce->setChecked(true);
-    MenuAskAtForks = search->addAction(tr("&Ask me at each fork"));
+    MenuAskAtForks = search->addAction(tr("Ask me at each &fork"));
     MenuAskAtForks->setObjectName("MenuAskAtForks");
     MenuAskAtForks->setCheckable(true);
 }
