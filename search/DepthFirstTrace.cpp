@@ -216,6 +216,11 @@ std::optional<TraceMove> DepthFirstTrace::ExpectedMove() const
 
 TraceAnswer DepthFirstTrace::Move(const TraceMove &move)
 {
+    // Only a record stopped at the route's capacity runs out of moves before the trace ends.
+    if (check_ == TraceCheck::AtOnce && !ExpectedMove()) {
+        End();
+        return {};
+    }
     // Once the learner's moves part from the search's, the search's next move
     // says nothing.
     const std::size_t k = diverged_ ? searchMoves_.moves.size() : moves_.size();
