@@ -289,6 +289,21 @@ private slots:
         }
     }
 
+    // Checking the whole maze makes the sentence untrue; unchecking makes it true again.
+    void theSentenceFollowsTheWholeMazeItem()
+    {
+        QTemporaryDir folder;
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        w.OpenMazeFile(SystemFileName(OpenFieldFile(folder, 41, 29)));
+        const QString sentence = w.SearchStatus->Sentence();
+        QVERIFY(sentence.startsWith("Only the top-left"));
+        w.MenuUseWholeMaze->trigger();
+        QCOMPARE(w.SearchStatus->Sentence(), QString());
+        w.MenuUseWholeMaze->trigger();
+        QCOMPARE(w.SearchStatus->Sentence(), sentence);
+    }
+
     void fullScreenAndBack()
     {
         ShownWindow shown;

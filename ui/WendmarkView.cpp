@@ -96,24 +96,33 @@ void TWendmarkMainForm::changeEvent(QEvent *event)
 // The view changes at once; the searches follow from the next one on.
 void TWendmarkMainForm::MenuUseWholeMazeClick()
 {
-    MazeMapScrollView->SetWholeMaze(MenuUseWholeMaze->isChecked());
+    const bool whole = MenuUseWholeMaze->isChecked();
+    MazeMapScrollView->SetWholeMaze(whole);
+    // The sentence that the rest is never entered is no longer true, and is true again.
+    if (!whole)
+        TellOfTheUnsearchedPart();
+    else if (SearchStatus->Sentence() == UnsearchedPartSentence())
+        SearchStatus->Show(QString(), false);
+}
+
+QString TWendmarkMainForm::UnsearchedPartSentence() const
+{
+    return tr("Only the top-left %1 × %2 cells of this %3 × %4 maze are searched. Search → Use the whole "
+              "maze searches and shows all of it.")
+        .arg(DefaultSearchColumns)
+        .arg(DefaultSearchRows)
+        .arg(Maze.MazeSizeX)
+        .arg(Maze.MazeSizeY);
 }
 
 // A maze made larger than the search window, while the window is what is searched, says so
 // once: nothing else would tell that the rest of it is never entered.
 void TWendmarkMainForm::TellOfTheUnsearchedPart()
 {
-    const std::int32_t columns = DefaultSearchColumns;
-    const std::int32_t rows = DefaultSearchRows;
-    if (MenuUseWholeMaze->isChecked() || (Maze.MazeSizeX <= columns && Maze.MazeSizeY <= rows))
+    const bool fits = Maze.MazeSizeX <= DefaultSearchColumns && Maze.MazeSizeY <= DefaultSearchRows;
+    if (MenuUseWholeMaze->isChecked() || fits)
         return;
-    SearchStatus->Show(tr("Only the top-left %1 × %2 cells of this %3 × %4 maze are searched. Search → Use the whole "
-                          "maze searches and shows all of it.")
-                           .arg(columns)
-                           .arg(rows)
-                           .arg(Maze.MazeSizeX)
-                           .arg(Maze.MazeSizeY),
-                       true);
+    SearchStatus->Show(UnsearchedPartSentence(), true);
 }
 
 // The replay's examined cell and the walking runner stay in sight.

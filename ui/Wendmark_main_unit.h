@@ -258,6 +258,7 @@ private:
     void FitOnScreen();
     void FollowWhatMoves();
     void TellOfTheUnsearchedPart();
+    QString UnsearchedPartSentence() const;
     void CreateStatusBar();
     void CreateMazePage();
     void CreateSettingsPage();
