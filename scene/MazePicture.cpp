@@ -150,13 +150,17 @@ bool MazePicture::ShowTints(const ReplayTints &tints)
 
 bool MazePicture::ShowTintChanges(const ReplayTints &tints, const std::vector<CellXY> &cells)
 {
-    if (tints.tints.Columns() != tints_.tints.Columns() || tints.tints.Rows() != tints_.tints.Rows())
+    if (tints.tints.Columns() != tints_.tints.Columns() || tints.tints.Rows() != tints_.tints.Rows()
+        || tints.distances.Columns() != tints_.distances.Columns())
         return ShowTints(tints);
     KeepTiles();
     const std::optional<CellXY> oldOutline = std::exchange(tints_.outlined, tints.outlined);
     bool underSprites = false;
+    const bool distances = tints_.distances.Contains(0, 0);
     for (const CellXY &cell : cells) {
         const CellTint tint = tints.tints(cell.x, cell.y);
+        if (distances)
+            tints_.distances(cell.x, cell.y) = tints.distances(cell.x, cell.y);
         if (std::exchange(tints_.tints(cell.x, cell.y), tint) != tint)
             underSprites |= RecomposeCell(cell.x, cell.y);
     }
@@ -191,6 +195,8 @@ bool MazePicture::RecomposeCell(std::int32_t x, std::int32_t y)
                         static_cast<std::size_t>(shown.width()) * sizeof(QRgb));
         }
     }
+    if ((tint == CellTint::Taken || tint == CellTint::Route) && tints_.distances.Contains(x, y))
+        PaintDistance(MazeBitmap, cell, tints_.distances(x, y));
     if (routesDrawn_)
         BlendOver(MazeBitmap, routes_, QPoint(0, 0), shown);
     CopyRect(MazeBitmap, displayed_, shown);

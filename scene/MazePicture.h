@@ -100,7 +100,7 @@ private:
     std::vector<CellXY> redRoute_;
     bool shortestShown_ = false;
     // The pathway tile with each mark on it, made when first needed.
-    mutable std::array<std::array<QImage, 2>, 4> markedPathway_;
+    mutable std::array<std::array<QImage, 2>, 6> markedPathway_;
     QImage displayed_;
     // Where the displayed picture may differ from the composed one: sprites drawn since the
     // last full copy, and a start dot not shown yet.

@@ -10,7 +10,7 @@ void SearchPlayback::Begin(const SearchRecord &record)
     record_ = record;
     steps_ = ReplayStepsOf(record_);
     shown_ = 0;
-    tints_ = ReplayTints(record_.Area);
+    tints_ = ReplayTints(record_.Area, record_.TakesFromQueue());
     inProgress_ = true;
 }
 

@@ -14,6 +14,8 @@ namespace {
 const QColor RouteWash(20, 100, 255, 120);
 const QColor DeadEndWash(15, 15, 30, 140);
 const QColor CutWash(255, 150, 0, 140);
+const QColor WaitingWash(60, 200, 90, 110);
+const QColor TakenWash(150, 60, 220, 120);
 const QColor MarkLight(255, 255, 255);
 const QColor MarkDark(10, 10, 20);
 const QColor OutlineLight(255, 230, 40);
@@ -55,6 +57,16 @@ void PaintTint(QPainter &painter, const QRect &cell, CellTint tint)
         mark.lineTo(centre + QPointF(6, 0) * unit);
         StrokeMark(painter, mark, 3 * unit);
         break;
+    case CellTint::Waiting:
+        painter.fillRect(cell, WaitingWash);
+        mark.addEllipse(centre, 5 * unit, 5 * unit);
+        StrokeMark(painter, mark, 2 * unit);
+        break;
+    case CellTint::Taken:
+        painter.fillRect(cell, TakenWash);
+        mark.addRect(QRectF(centre - QPointF(3.5, 3.5) * unit, QSizeF(7, 7) * unit));
+        StrokeMark(painter, mark, 1.5 * unit);
+        break;
     case CellTint::None:
         break;
     }
@@ -93,6 +105,8 @@ const QImage &TintOverlay(CellTint tint)
         Overlay([](QPainter &painter, const QRect &cell) { PaintTint(painter, cell, CellTint::Route); }),
         Overlay([](QPainter &painter, const QRect &cell) { PaintTint(painter, cell, CellTint::DeadEnd); }),
         Overlay([](QPainter &painter, const QRect &cell) { PaintTint(painter, cell, CellTint::Cut); }),
+        Overlay([](QPainter &painter, const QRect &cell) { PaintTint(painter, cell, CellTint::Waiting); }),
+        Overlay([](QPainter &painter, const QRect &cell) { PaintTint(painter, cell, CellTint::Taken); }),
     };
     return overlays[static_cast<int>(tint)];
 }
@@ -101,4 +115,22 @@ const QImage &OutlineOverlay()
 {
     static const QImage overlay = Overlay([](QPainter &painter, const QRect &cell) { PaintOutline(painter, cell); });
     return overlay;
+}
+
+void PaintDistance(QImage &picture, const QRect &cell, std::int32_t distance)
+{
+    QPainter painter(&picture);
+    painter.setClipRect(cell);
+    QFont font = painter.font();
+    font.setPixelSize(cell.height() / 3);
+    font.setBold(true);
+    painter.setFont(font);
+    const QString text = QString::number(distance);
+    const QRect corner = cell.adjusted(2, 0, 0, 0);
+    // A dark rim first, so the light figure reads on every texture.
+    painter.setPen(MarkDark);
+    for (const QPoint &offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+        painter.drawText(corner.translated(offset), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.setPen(MarkLight);
+    painter.drawText(corner, Qt::AlignLeft | Qt::AlignTop, text);
 }

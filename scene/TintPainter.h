@@ -8,9 +8,13 @@
 #include <QImage>
 
 // How the marks of a replayed search look on a cell. Each tint is a colour wash and a mark of
-// its own, so the three tell apart without colour too: a dot on the route, a cross on a dead
-// end, a bar on a cell cut from the route; the cell being examined is framed. Each is painted
+// its own, so they tell apart without colour too: a dot on the route, a cross on a dead end, a
+// bar on a cell cut from the route, a ring on a cell waiting in the queue, a square on a cell
+// taken from it; the cell being examined is framed. Each is painted
 // once on transparency: drawing these on the tiles is far cheaper than painting the marks
 // again for every step of a replay.
 const QImage &TintOverlay(CellTint tint);
 const QImage &OutlineOverlay();
+
+// Writes a taken cell's distance from the start into its top-left corner.
+void PaintDistance(QImage &picture, const QRect &cell, std::int32_t distance);

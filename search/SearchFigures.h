@@ -20,6 +20,11 @@ struct SearchFigures {
     std::int32_t routeLength = 0;
     // Steps of the route the search found, before loop elimination; 0 without a route.
     std::int32_t routeBeforeElimination = 0;
+    // A queue search's: the cells taken from the queue, the start included, up to and
+    // including the destination; and the most cells waiting in it at once, counted after a
+    // taken cell's neighbours were added. Both 0 for the depth-first search.
+    std::int32_t taken = 0;
+    std::int32_t queuedAtMost = 0;
 
     friend bool operator==(const SearchFigures &, const SearchFigures &) = default;
 };

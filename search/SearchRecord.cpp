@@ -3,26 +3,29 @@
 
 #include "SearchRecord.h"
 
-void SearchRecord::Clear(const SearchArea &area)
+void SearchRecord::Clear(const SearchArea &area, SearchKind kind)
 {
     events.clear();
     cuts.clear();
+    route.clear();
     Area = area;
+    Kind = kind;
     figures_ = {};
     wantedBytes_ = 0;
     keptLimit_ = MaxRecordBytes;
     keeping_ = true;
-    // Each cell is entered at most once, the start perhaps from outside; from each, four tries,
-    // a backtrack, a capacity stop and a loop pass at most. Reserved whole, the record never
+    // Each cell is entered (or taken) at most once, the start perhaps from outside; from each,
+    // four tries, a backtrack, a capacity stop and a loop pass at most. Reserved whole, the record never
     // moves while it grows, and pages it never fills cost nothing.
     const std::size_t cells = area.CellCount();
     events.reserve(std::min(8 * (cells + 1), MaxRecordBytes / sizeof(SearchEvent)));
     cuts.reserve(std::min(cells, MaxRecordBytes / sizeof(LoopCut)));
 }
 
-void SearchRecord::CountOnly(const SearchArea &area)
+void SearchRecord::CountOnly(const SearchArea &area, SearchKind kind)
 {
     Area = area;
+    Kind = kind;
     figures_ = {};
     wantedBytes_ = 0;
     LetGo();
@@ -31,7 +34,7 @@ void SearchRecord::CountOnly(const SearchArea &area)
 bool SearchRecord::SurelyFits(const SearchArea &area)
 {
     const std::size_t cells = area.CellCount();
-    return 8 * (cells + 1) * sizeof(SearchEvent) + cells * sizeof(LoopCut) <= MaxRecordBytes;
+    return 8 * (cells + 1) * sizeof(SearchEvent) + cells * (sizeof(LoopCut) + sizeof(CellXY)) <= MaxRecordBytes;
 }
 
 void SearchRecord::LetGo()
@@ -41,6 +44,7 @@ void SearchRecord::LetGo()
     // Swapped out, not assigned {}: that would keep the memory.
     std::vector<SearchEvent>().swap(events);
     std::vector<LoopCut>().swap(cuts);
+    std::vector<CellXY>().swap(route);
 }
 
 void SearchRecord::AddStart(CellXY cell)
@@ -83,4 +87,17 @@ void SearchRecord::AddCut(std::int32_t position, CellXY cell)
         return;
     cuts.push_back({position, cell});
     ++events.back().cutCount;
+}
+
+void SearchRecord::AddTraced(const std::vector<CellXY> &cells)
+{
+    figures_.found = true;
+    figures_.routeLength = static_cast<std::int32_t>(cells.size()) - 1;
+    figures_.routeBeforeElimination = figures_.routeLength;
+    SearchEvent *event = Add(SearchEventKind::Traced, cells.back(), cells.back(), figures_.routeLength);
+    if (event == nullptr || !Want(cells.size() * sizeof(CellXY)))
+        return;
+    event->cutFirst = static_cast<std::int32_t>(route.size());
+    event->cutCount = static_cast<std::int32_t>(cells.size());
+    route.insert(route.end(), cells.begin(), cells.end());
 }

@@ -18,6 +18,7 @@ enum class Refusal : std::uint8_t {
     Blocked, // any code but 0 and 1, -1 from a file included
     Visited, // code 0, entered earlier in this search
     Outside, // outside the search window or outside the maze
+    Queued,  // waiting in the queue already, by a way no longer than this one
 };
 
 enum class SearchEventKind : std::uint8_t {
@@ -29,26 +30,35 @@ enum class SearchEventKind : std::uint8_t {
     CapacityStop, // the route's arrays are full: the cell just entered is not searched from
     NoRoute,      // the search ended without reaching the destination
     LoopPass,     // one pass of loop elimination, the last one cutting nothing
+    // The searches that take cells from a queue:
+    Take,    // a cell taken from the queue; its neighbours' Queue, Requeue and Refuse follow it
+    Queue,   // a neighbour of the cell taken added to the queue
+    Requeue, // a waiting neighbour reached by a shorter way, queued anew
+    Traced,  // the route traced back from the destination
 };
 
-// The direction of a Start, Reached, NoRoute or LoopPass event.
+// The direction of a Start, Reached, NoRoute, LoopPass, Take or Traced event.
 constexpr std::uint8_t NoDirection = 4;
 
 // One event of a search; which fields mean something depends on the kind.
 struct SearchEvent {
     SearchEventKind kind = SearchEventKind::Start;
-    // Enter: the move into cell. Refuse: the move tried from cell. An index into DirX/DirY.
+    // Enter: the move into cell. Refuse, Queue, Requeue: the move tried from cell. An index
+    // into DirX/DirY.
     std::uint8_t direction = NoDirection;
     Refusal reason = Refusal::Wall; // Refuse only
-    // Start, Enter, Reached, CapacityStop: the cell. Refuse: the cell tried from.
-    // Backtrack: the cell left. NoRoute: the start.
+    // Start, Enter, Reached, CapacityStop, Take: the cell. Refuse, Queue, Requeue: the cell
+    // tried from. Backtrack: the cell left. NoRoute: the start. Traced: the destination.
     CellXY cell;
-    // Enter, Backtrack, CapacityStop: the cell one step nearer the start; otherwise cell.
+    // Enter, Backtrack, CapacityStop: the cell one step nearer the start. Take: the cell it
+    // was queued from, the start itself for the start. Otherwise cell.
     CellXY parent;
-    // Start, Enter, Backtrack, Reached, CapacityStop: the route position of cell (PathPos);
-    // otherwise 0.
+    // Start, Enter, Backtrack, Reached, CapacityStop: the route position of cell (PathPos).
+    // Take: the cell's distance from the start along the way it was queued by. Queue,
+    // Requeue: that distance of the neighbour. Traced: the route's steps. Otherwise 0.
     std::int32_t depth = 0;
     // LoopPass: the pass, counted from 1, and its cuts: cuts[cutFirst, cutFirst + cutCount).
+    // Traced: the route, start first: route[cutFirst, cutFirst + cutCount).
     std::int32_t pass = 0;
     std::int32_t cutFirst = 0;
     std::int32_t cutCount = 0;
@@ -64,24 +74,37 @@ struct LoopCut {
 // far more than a replay could ever show.
 constexpr std::size_t MaxRecordBytes = std::size_t{128} << 20;
 
+// Which search made a record.
+enum class SearchKind : std::uint8_t {
+    DepthFirst,
+    BreadthFirst,
+    AStar,
+};
+
 // Everything one search did, in order. FindPath clears it and fills it; the window replays it.
 // A search that would outgrow MaxRecordBytes is counted to its end but not kept: its record is
 // then empty and too long to replay.
 struct SearchRecord {
     std::vector<SearchEvent> events;
     std::vector<LoopCut> cuts;
+    // The route a queue search traced back, start first.
+    std::vector<CellXY> route;
     // The area the search was made in.
     SearchArea Area;
+    SearchKind Kind = SearchKind::DepthFirst;
+    // The destination; A* reckons its estimates from it.
+    CellXY Goal;
 
-    // Empties the record for a search of the area, keeping (and on first use reserving) room
+    // Empties the record for a search of the area by `kind`, keeping (and on first use reserving) room
     // for the longest search there, within MaxRecordBytes.
-    void Clear(const SearchArea &area = {});
+    void Clear(const SearchArea &area = {}, SearchKind kind = SearchKind::DepthFirst);
     // Empties the record for a search of the area that is only to be counted: its figures,
     // and whether it would be too long to replay. Keeps no events and no memory.
-    void CountOnly(const SearchArea &area);
+    void CountOnly(const SearchArea &area, SearchKind kind = SearchKind::DepthFirst);
 
     // Whether no search of the area can outgrow MaxRecordBytes.
     static bool SurelyFits(const SearchArea &area);
+    bool TakesFromQueue() const { return Kind != SearchKind::DepthFirst; }
 
     // What the search did, counted as the events came, kept or not.
     const SearchFigures &Figures() const { return figures_; }
@@ -116,6 +139,22 @@ struct SearchRecord {
     // Opens a pass; the cuts added after it belong to it.
     void AddLoopPass(std::int32_t pass);
     void AddCut(std::int32_t position, CellXY cell);
+
+    // A queue search's events. The neighbours come right after their Take.
+    void AddTake(CellXY cell, CellXY from, std::int32_t distance)
+    {
+        ++figures_.taken;
+        Add(SearchEventKind::Take, cell, from, distance);
+    }
+    void AddQueue(CellXY from, std::size_t direction, std::int32_t distance, bool anew)
+    {
+        if (SearchEvent *event = Add(anew ? SearchEventKind::Requeue : SearchEventKind::Queue, from, from, distance))
+            event->direction = static_cast<std::uint8_t>(direction);
+    }
+    // How many cells wait in the queue once a taken cell's neighbours are in.
+    void NoteWaiting(std::int32_t waiting) { figures_.queuedAtMost = std::max(figures_.queuedAtMost, waiting); }
+    // The route, start first, traced back from the destination.
+    void AddTraced(const std::vector<CellXY> &cells);
 
 private:
     // Counts the bytes an item would take; false when it is not to be kept.

@@ -7,6 +7,11 @@
 
 namespace {
 
+CellXY Neighbour(const SearchEvent &event)
+{
+    return {event.cell.x + DirX[event.direction], event.cell.y + DirY[event.direction]};
+}
+
 void Tint(ReplayTints &tints, CellXY cell, CellTint tint, std::vector<CellXY> *changed)
 {
     if (!tints.tints.Contains(cell.x, cell.y))
@@ -24,6 +29,8 @@ std::optional<CellXY> OutlinedAfter(const SearchEvent &event)
     case SearchEventKind::Enter:
         return event.parent;
     case SearchEventKind::LoopPass:
+    case SearchEventKind::Traced:
+    case SearchEventKind::NoRoute:
         return std::nullopt;
     default:
         return event.cell;
@@ -52,6 +59,12 @@ std::optional<TintChange> ChangeOf(SearchEventKind kind)
         return TintChange{CellTint::Route, CellTint::DeadEnd};
     case SearchEventKind::LoopPass:
         return TintChange{CellTint::Route, CellTint::Cut};
+    case SearchEventKind::Take:
+        return TintChange{CellTint::Waiting, CellTint::Taken};
+    case SearchEventKind::Queue:
+        return TintChange{CellTint::None, CellTint::Waiting};
+    case SearchEventKind::Traced:
+        return TintChange{CellTint::Taken, CellTint::Route};
     default:
         return std::nullopt;
     }
@@ -65,12 +78,56 @@ void TintStepCells(ReplayTints &tints, const SearchRecord &record, const SearchE
     if (!change)
         return;
     const CellTint tint = back ? change->before : change->after;
-    if (event.kind != SearchEventKind::LoopPass) {
-        Tint(tints, event.cell, tint, changed);
+    switch (event.kind) {
+    case SearchEventKind::LoopPass:
+        for (std::int32_t c = event.cutFirst; c < event.cutFirst + event.cutCount; ++c)
+            Tint(tints, record.cuts[static_cast<std::size_t>(c)].cell, tint, changed);
         return;
+    case SearchEventKind::Traced:
+        for (std::int32_t c = event.cutFirst; c < event.cutFirst + event.cutCount; ++c)
+            Tint(tints, record.route[static_cast<std::size_t>(c)], tint, changed);
+        return;
+    case SearchEventKind::Queue:
+        Tint(tints, Neighbour(event), tint, changed);
+        return;
+    case SearchEventKind::Take:
+        // The start was never shown waiting.
+        Tint(tints, event.cell, back && event.depth == 0 ? CellTint::None : tint, changed);
+        if (tints.distances.Contains(event.cell.x, event.cell.y))
+            tints.distances(event.cell.x, event.cell.y) = back ? 0 : event.depth;
+        return;
+    default:
+        Tint(tints, event.cell, tint, changed);
     }
-    for (std::int32_t c = event.cutFirst; c < event.cutFirst + event.cutCount; ++c)
-        Tint(tints, record.cuts[static_cast<std::size_t>(c)].cell, tint, changed);
+}
+
+// A step's own cells and the neighbours it queued.
+void TintStep(ReplayTints &tints, const SearchRecord &record, const ReplayStep &step, bool back,
+              std::vector<CellXY> *changed)
+{
+    TintStepCells(tints, record, step.event, back, changed);
+    if (step.event.kind != SearchEventKind::Take)
+        return;
+    for (std::int32_t n = step.refusedFirst; n < step.refusedFirst + step.refusedCount; ++n)
+        TintStepCells(tints, record, record.events[static_cast<std::size_t>(n)], back, changed);
+}
+
+bool IsNeighbourEvent(SearchEventKind kind)
+{
+    return kind == SearchEventKind::Refuse || kind == SearchEventKind::Queue || kind == SearchEventKind::Requeue;
+}
+
+std::vector<ReplayStep> QueueStepsOf(const SearchRecord &record)
+{
+    std::vector<ReplayStep> steps;
+    for (std::size_t i = 0; i < record.events.size(); ++i) {
+        const SearchEvent &event = record.events[i];
+        if (IsNeighbourEvent(event.kind))
+            ++steps.back().refusedCount;
+        else
+            steps.push_back({event, static_cast<std::int32_t>(i + 1), 0});
+    }
+    return steps;
 }
 
 } // namespace
@@ -80,13 +137,17 @@ SearchArea TintExtent(const SearchArea &area)
     return {std::max(area.Columns, PictureColumns), std::max(area.Rows, PictureRows)};
 }
 
-ReplayTints::ReplayTints(const SearchArea &area)
+ReplayTints::ReplayTints(const SearchArea &area, bool withDistances)
     : tints(TintExtent(area).Columns, TintExtent(area).Rows, CellTint::None)
 {
+    if (withDistances)
+        distances = CellGrid<std::int32_t>(tints.Columns(), tints.Rows(), 0);
 }
 
 std::vector<ReplayStep> ReplayStepsOf(const SearchRecord &record)
 {
+    if (record.TakesFromQueue())
+        return QueueStepsOf(record);
     std::vector<ReplayStep> steps;
     std::int32_t refusedFirst = 0;
     for (std::size_t i = 0; i < record.events.size(); ++i) {
@@ -102,20 +163,20 @@ std::vector<ReplayStep> ReplayStepsOf(const SearchRecord &record)
 
 void AdvanceTints(ReplayTints &tints, const SearchRecord &record, const ReplayStep &step, std::vector<CellXY> *changed)
 {
-    TintStepCells(tints, record, step.event, false, changed);
+    TintStep(tints, record, step, false, changed);
     Outline(tints, OutlinedAfter(step.event));
 }
 
 void RetreatTints(ReplayTints &tints, const SearchRecord &record, const std::vector<ReplayStep> &steps, std::size_t k,
                   std::vector<CellXY> *changed)
 {
-    TintStepCells(tints, record, steps[k].event, true, changed);
+    TintStep(tints, record, steps[k], true, changed);
     Outline(tints, k == 0 ? std::nullopt : OutlinedAfter(steps[k - 1].event));
 }
 
 ReplayTints TintsAfterSteps(const SearchRecord &record, const std::vector<ReplayStep> &steps, std::size_t k)
 {
-    ReplayTints tints(record.Area);
+    ReplayTints tints(record.Area, record.TakesFromQueue());
     for (std::size_t s = 0; s < k; ++s)
         AdvanceTints(tints, record, steps[s]);
     return tints;

@@ -12,14 +12,16 @@
 #include <optional>
 #include <vector>
 
-// One step of a replay: every event of the record but a refusal, with the refusals that came
-// just before it. Those are all from the cell the search stood on, each direction once, so at
-// most four.
+// One step of a replay. Depth-first: every event of the record but a refusal, with the
+// refusals that came just before it. Those are all from the cell the search stood on, each
+// direction once, so at most four. A queue search: a cell taken, with its neighbours after
+// it; then the route traced back, or NoRoute.
 struct ReplayStep {
-    // Never Refuse. For an Enter the search stood on event.parent, at depth event.depth - 1;
-    // for a Backtrack and for NoRoute the refusals are from event.cell.
+    // Never Refuse, Queue or Requeue. For an Enter the search stood on event.parent, at depth
+    // event.depth - 1; for a Backtrack and for NoRoute the refusals are from event.cell.
     SearchEvent event;
-    // The refusals: record.events[refusedFirst, refusedFirst + refusedCount), in the order tried.
+    // The refusals: record.events[refusedFirst, refusedFirst + refusedCount), in the order
+    // tried. For a Take its neighbours: the Queue, Requeue and Refuse events after it.
     std::int32_t refusedFirst = 0;
     std::int32_t refusedCount = 0;
 };
@@ -31,6 +33,8 @@ enum class CellTint : std::uint8_t {
     Route,   // entered and on the search's route now
     DeadEnd, // backtracked out of
     Cut,     // removed from the route by loop elimination
+    Waiting, // in a queue search's queue: the frontier
+    Taken,   // taken from the queue
 };
 
 // The cells the tints cover on the search window: its 21 x 14 and the cells the picture shows,
@@ -47,12 +51,16 @@ using TintTable = CellGrid<CellTint>;
 struct ReplayTints {
     // The window's extent.
     ReplayTints() : ReplayTints(SearchArea{}) {}
-    explicit ReplayTints(const SearchArea &area);
+    // `distances`: the marks of a queue search, whose taken cells show their distance.
+    explicit ReplayTints(const SearchArea &area, bool distances = false);
 
     // Addressed as [x][y], like SearchCells.
     TintTable tints;
+    // A queue search's: each taken cell's distance from the start, 0 elsewhere; else empty.
+    CellGrid<std::int32_t> distances;
     // The cell the step's sentence is about: for an Enter the cell moved from, for a
-    // Backtrack the dead end; none after a loop elimination pass or outside the extent.
+    // Backtrack the dead end, for a Take the cell taken; none after a loop elimination pass,
+    // a traced route or outside the extent.
     std::optional<CellXY> outlined;
 
     friend bool operator==(const ReplayTints &, const ReplayTints &) = default;

@@ -4,6 +4,7 @@
 #include "SettingsComparison.h"
 
 #include "PathSearch.h"
+#include "QueueSearch.h"
 #include "SearchRecord.h"
 #include "ShortestRoute.h"
 #include "UserMessages.h"
@@ -33,5 +34,14 @@ SettingsComparison CompareSettings(MazeGrid &grid, CellXY start, CellXY goal, co
 
     const ShortestRoute shortest = FindShortestRoute(grid, start, goal, area);
     comparison.shortest = {shortest.Expanded, shortest.Found, shortest.Length};
+    PathSearch search;
+    search.StartX = start.x;
+    search.StartY = start.y;
+    search.GoalX = goal.x;
+    search.GoalY = goal.y;
+    search.Area = area;
+    FindQueueRoute(grid, SearchKind::AStar, search, path, messages, &record);
+    const SearchFigures &aStar = record.Figures();
+    comparison.aStar = {aStar.taken, aStar.found, aStar.routeLength};
     return comparison;
 }

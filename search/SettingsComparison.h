@@ -10,7 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// What the breadth-first search did, in the depth-first rows' terms.
+// What a search taking cells from a queue did, breadth-first or A*, in the depth-first rows'
+// terms.
 struct ShortestFigures {
     // Cells taken from its queue up to the destination, the start included.
     std::int32_t entered = 0;
@@ -41,11 +42,12 @@ struct SettingsComparison {
     // Indexed by SettingIndex: depth-first, with loop elimination, apriori, apriori with it.
     std::array<SearchFigures, SettingCount> depthFirst{};
     ShortestFigures shortest;
+    ShortestFigures aStar;
 
     friend bool operator==(const SettingsComparison &, const SettingsComparison &) = default;
 };
 
-// Searches from start to goal within the area under each setting and breadth-first. The
+// Searches from start to goal within the area under each setting, breadth-first and by A*. The
 // searches' messages go nowhere and their routes into buffers of their own; the grid, its
 // SearchCells included, is left exactly as it was, so a route the window shows stays valid.
 SettingsComparison CompareSettings(MazeGrid &grid, CellXY start, CellXY goal, const SearchArea &area = {});

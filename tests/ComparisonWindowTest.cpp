@@ -27,6 +27,7 @@ SettingsComparison RouteFound()
     c.depthFirst[SettingIndex(true, false)] = {20, 4, 15, true, 15, 15};
     c.depthFirst[SettingIndex(true, true)] = {20, 4, 15, true, 10, 15};
     c.shortest = {33, true, 10};
+    c.aStar = {21, true, 10};
     return c;
 }
 
@@ -35,22 +36,25 @@ SettingsComparison NoRoute()
     SettingsComparison c;
     c.depthFirst.fill({14, 13, 12, false, 0, 0});
     c.shortest = {14, false, 0};
+    c.aStar = {9, false, 0};
     return c;
 }
 
-const QString RouteFoundText = "\tEntered\tDead ends\tDeepest\tRoute\tRoute before loop elimination\n"
-                               "Depth-first\t41\t10\t30\t30\t\n"
-                               "Depth-first, loop elimination\t41\t10\t30\t20\t30\n"
-                               "Apriori\t20\t4\t15\t15\t\n"
-                               "Apriori, loop elimination\t20\t4\t15\t10\t15\n"
-                               "Shortest (breadth-first)\t33\t\t\t10\t\n";
+const QString RouteFoundText = "\tEntered\tDead ends\tDeepest\tRoute\tRoute before loop elimination\tCells taken\n"
+                               "Depth-first\t41\t10\t30\t30\t\t41\n"
+                               "Depth-first, loop elimination\t41\t10\t30\t20\t30\t41\n"
+                               "Apriori\t20\t4\t15\t15\t\t20\n"
+                               "Apriori, loop elimination\t20\t4\t15\t10\t15\t20\n"
+                               "Shortest (breadth-first)\t33\t\t\t10\t\t33\n"
+                               "A*\t21\t\t\t10\t\t21\n";
 
-const QString NoRouteText = "\tEntered\tDead ends\tDeepest\tRoute\tRoute before loop elimination\n"
-                            "Depth-first\t14\t13\t12\tno route\t\n"
-                            "Depth-first, loop elimination\t14\t13\t12\tno route\t\n"
-                            "Apriori\t14\t13\t12\tno route\t\n"
-                            "Apriori, loop elimination\t14\t13\t12\tno route\t\n"
-                            "Shortest (breadth-first)\t14\t\t\tno route\t\n";
+const QString NoRouteText = "\tEntered\tDead ends\tDeepest\tRoute\tRoute before loop elimination\tCells taken\n"
+                            "Depth-first\t14\t13\t12\tno route\t\t14\n"
+                            "Depth-first, loop elimination\t14\t13\t12\tno route\t\t14\n"
+                            "Apriori\t14\t13\t12\tno route\t\t14\n"
+                            "Apriori, loop elimination\t14\t13\t12\tno route\t\t14\n"
+                            "Shortest (breadth-first)\t14\t\t\tno route\t\t14\n"
+                            "A*\t9\t\t\tno route\t\t9\n";
 
 QTableWidget *Table(ComparisonWindow &w)
 {
@@ -172,11 +176,12 @@ private slots:
         QTest::addColumn<int>("current");
 
         const QStringList routeRows = {
-            "Depth-first|41|10|30|30|",
-            "Depth-first, loop elimination|41|10|30|20|30",
-            "Apriori|20|4|15|15|",
-            "Apriori, loop elimination|20|4|15|10|15",
-            "Shortest (breadth-first)|33|||10|",
+            "Depth-first|41|10|30|30||41",
+            "Depth-first, loop elimination|41|10|30|20|30|41",
+            "Apriori|20|4|15|15||20",
+            "Apriori, loop elimination|20|4|15|10|15|20",
+            "Shortest (breadth-first)|33|||10||33",
+            "A*|21|||10||21",
         };
         QTest::newRow("depth-first") << RouteFound() << false << false << QPoint(0, 12) << QPoint(20, 12) << routeRows
                                      << "From column 1, row 13 to column 21, row 13" << 0;
@@ -186,11 +191,12 @@ private slots:
         QTest::newRow("apriori, no route")
             << NoRoute() << true << false << QPoint(3, 4) << QPoint(0, 0)
             << QStringList{
-                   "Depth-first|14|13|12|no route|",
-                   "Depth-first, loop elimination|14|13|12|no route|",
-                   "Apriori|14|13|12|no route|",
-                   "Apriori, loop elimination|14|13|12|no route|",
-                   "Shortest (breadth-first)|14|||no route|",
+                   "Depth-first|14|13|12|no route||14",
+                   "Depth-first, loop elimination|14|13|12|no route||14",
+                   "Apriori|14|13|12|no route||14",
+                   "Apriori, loop elimination|14|13|12|no route||14",
+                   "Shortest (breadth-first)|14|||no route||14",
+                   "A*|9|||no route||9",
                }
             << "From column 4, row 5 to column 1, row 1" << 2;
         QTest::newRow("apriori, loop elimination") << RouteFound() << true << true << QPoint(20, 0) << QPoint(0, 13)
@@ -215,12 +221,13 @@ private slots:
         QStringList columns;
         for (int c = 0; c < table->columnCount(); ++c)
             columns << table->horizontalHeaderItem(c)->text();
-        QCOMPARE(columns, (QStringList{"Entered", "Dead ends", "Deepest", "Route", "Route before loop elimination"}));
+        QCOMPARE(columns, (QStringList{"Entered", "Dead ends", "Deepest", "Route", "Route before loop elimination",
+                                       "Cells taken"}));
         QTEST(ShownRows(table), "rows");
         QTEST(Label(w, "ComparisonPlace")->text(), "place");
 
         const QStringList names = {"Depth-first", "Depth-first, loop elimination", "Apriori",
-                                   "Apriori, loop elimination", "Shortest (breadth-first)"};
+                                   "Apriori, loop elimination", "Shortest (breadth-first)", "A*"};
         QCOMPARE(Label(w, "ComparisonCurrent")->text(), "Current setting: " + names[current]);
         QCOMPARE(BoldRows(table), QList<int>{current});
         QStringList heard = names;
@@ -234,11 +241,12 @@ private slots:
         QTableWidget *table = Table(shown.window);
         const QList<QVariant> none = {QVariant()};
         const QList<QList<QVariant>> expected = {
-            {1.0, 1.0, 20.0 / 41, 20.0 / 41, 33.0 / 41}, // entered
-            {1.0, 1.0, 0.4, 0.4, QVariant()},            // dead ends
-            {1.0, 1.0, 0.5, 0.5, QVariant()},            // deepest
-            {1.0, 2.0 / 3, 0.5, 1.0 / 3, 1.0 / 3},       // route
-            {QVariant(), 1.0, QVariant(), 0.5, QVariant()},
+            {1.0, 1.0, 20.0 / 41, 20.0 / 41, 33.0 / 41, 21.0 / 41}, // entered
+            {1.0, 1.0, 0.4, 0.4, QVariant(), QVariant()},           // dead ends
+            {1.0, 1.0, 0.5, 0.5, QVariant(), QVariant()},           // deepest
+            {1.0, 2.0 / 3, 0.5, 1.0 / 3, 1.0 / 3, 1.0 / 3},         // route
+            {QVariant(), 1.0, QVariant(), 0.5, QVariant(), QVariant()},
+            {1.0, 1.0, 20.0 / 41, 20.0 / 41, 33.0 / 41, 21.0 / 41}, // cells taken
         };
         for (int c = 0; c < table->columnCount(); ++c) {
             QList<QVariant> bars;

@@ -60,6 +60,11 @@ QString EventText(const SearchRecord &record, const SearchEvent &event)
         return "no route";
     case SearchEventKind::LoopPass:
         return QString("pass %1 cut %2").arg(event.pass).arg(CutsText(record, event));
+    case SearchEventKind::Take:
+    case SearchEventKind::Queue:
+    case SearchEventKind::Requeue:
+    case SearchEventKind::Traced:
+        break; // the queue searches' own
     }
     return "?";
 }

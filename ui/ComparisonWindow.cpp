@@ -24,8 +24,9 @@
 namespace {
 
 constexpr int ShortestRow = static_cast<int>(SettingCount);
-constexpr int RowCount = ShortestRow + 1;
-constexpr int ColumnCount = 5;
+constexpr int AStarRow = ShortestRow + 1;
+constexpr int RowCount = AStarRow + 1;
+constexpr int ColumnCount = 6;
 constexpr int RouteColumn = 3;
 
 const char *const RowNames[RowCount] = {
@@ -34,6 +35,7 @@ const char *const RowNames[RowCount] = {
     QT_TRANSLATE_NOOP("ComparisonWindow", "Apriori"),
     QT_TRANSLATE_NOOP("ComparisonWindow", "Apriori, loop elimination"),
     QT_TRANSLATE_NOOP("ComparisonWindow", "Shortest (breadth-first)"),
+    QT_TRANSLATE_NOOP("ComparisonWindow", "A*"),
 };
 
 const char *const ColumnNames[ColumnCount] = {
@@ -42,6 +44,7 @@ const char *const ColumnNames[ColumnCount] = {
     QT_TRANSLATE_NOOP("ComparisonWindow", "Deepest"),
     QT_TRANSLATE_NOOP("ComparisonWindow", "Route"),
     QT_TRANSLATE_NOOP("ComparisonWindow", "Route before loop elimination"),
+    QT_TRANSLATE_NOOP("ComparisonWindow", "Cells taken"),
 };
 
 // Empty where the figure does not apply; a route that does not exist is words, not a number.
@@ -50,19 +53,24 @@ using FigureRow = std::array<Figure, ColumnCount>;
 
 FigureRow FiguresOfRow(const SettingsComparison &comparison, int row)
 {
-    if (row == ShortestRow) {
-        const ShortestFigures &s = comparison.shortest;
-        return {s.entered, {}, {}, s.found ? Figure(s.routeLength) : Figure(), {}};
+    // The cells taken are those a queue search takes, and those a depth-first search enters.
+    if (row >= ShortestRow) {
+        const ShortestFigures &s = row == ShortestRow ? comparison.shortest : comparison.aStar;
+        return {s.entered, {}, {}, s.found ? Figure(s.routeLength) : Figure(), {}, s.entered};
     }
     const SearchFigures &f = comparison.depthFirst[static_cast<std::size_t>(row)];
     const bool before = f.found && SettingEliminatesLoops(static_cast<std::size_t>(row));
     return {f.entered, f.deadEnds, f.deepest, f.found ? Figure(f.routeLength) : Figure(),
-            before ? Figure(f.routeBeforeElimination) : Figure()};
+            before ? Figure(f.routeBeforeElimination) : Figure(), f.entered};
 }
 
 bool RowHasRoute(const SettingsComparison &comparison, int row)
 {
-    return row == ShortestRow ? comparison.shortest.found : comparison.depthFirst[static_cast<std::size_t>(row)].found;
+    if (row == ShortestRow)
+        return comparison.shortest.found;
+    if (row == AStarRow)
+        return comparison.aStar.found;
+    return comparison.depthFirst[static_cast<std::size_t>(row)].found;
 }
 
 // The largest figure of each column, which draws a full bar.

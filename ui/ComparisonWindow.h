@@ -18,10 +18,10 @@ class QTimer;
 // It shows only what it is given, never asks anything and never takes the focus: the main
 // window computes the comparison and tells it when the maze changes.
 //
-// The rows, in SettingIndex order then the breadth-first search, and the columns are fixed.
-// The row of the current settings is bold, and screen readers hear "(current)" after its
-// name. A cell that does not apply is empty: dead ends and deepest for the breadth-first
-// search, the route before loop elimination for rows without it, and that one too where
+// The rows, in SettingIndex order then the breadth-first search and A*, and the columns are
+// fixed. The row of the current settings is bold, and screen readers hear "(current)" after
+// its name. A cell that does not apply is empty: dead ends and deepest for the breadth-first
+// search and A*, the route before loop elimination for rows without it, and that one too where
 // there is no route, whose route cell reads "no route".
 class ComparisonWindow : public QWidget {
     Q_OBJECT

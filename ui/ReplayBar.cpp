@@ -126,6 +126,8 @@ ReplayBar::ReplayBar(QWidget *parent) : QWidget(parent)
 
 void ReplayBar::Attach(ReplayController *controller)
 {
+    if (controller_)
+        disconnect(controller_, nullptr, this, nullptr);
     controller_ = controller;
     connect(controller, &ReplayController::StateChanged, this, &ReplayBar::FollowState);
     connect(controller, &ReplayController::StepsShown, this, [this](bool, bool byHand) {

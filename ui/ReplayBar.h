@@ -22,7 +22,8 @@ class ReplayBar : public QWidget {
 public:
     explicit ReplayBar(QWidget *parent = nullptr);
 
-    // The replay the bar shows and works; the bar follows it from now on.
+    // The replay the bar shows and works; the bar follows it from now on, and no longer the
+    // one it followed before.
     void Attach(ReplayController *controller);
 
     QToolButton *StepBackButton = nullptr;

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdlib>
+
 namespace {
 
 // The translation context of the sentences.
@@ -73,6 +75,65 @@ QString Number(std::int32_t n)
     return QString::number(n);
 }
 
+// "left", "left and up", "left, up and right".
+QString ListOf(const QStringList &items)
+{
+    QString list = items.value(0);
+    for (qsizetype i = 1; i + 1 < items.size(); ++i)
+        list = SearchNarration::tr("%1, %2").arg(list, items[i]);
+    return items.size() < 2 ? list : SearchNarration::tr("%1 and %2").arg(list, items.back());
+}
+
+// "adds right and down; left was already queued": what a cell taken did with its neighbours.
+// Walls, cells taken before and the outside go unsaid: every step has some.
+QString Neighbours(const SearchPlayback &playback, const ReplayStep &step)
+{
+    QStringList added;
+    QStringList queued;
+    for (std::int32_t n = step.refusedFirst; n < step.refusedFirst + step.refusedCount; ++n) {
+        const SearchEvent &event = playback.Record().events[static_cast<std::size_t>(n)];
+        if (event.kind == SearchEventKind::Queue)
+            added << DirectionName(event.direction);
+        else if (event.kind == SearchEventKind::Requeue)
+            added << SearchNarration::tr("%1 by a shorter way").arg(DirectionName(event.direction));
+        else if (event.reason == Refusal::Queued)
+            queued << DirectionName(event.direction);
+    }
+    QString clause = added.isEmpty() ? SearchNarration::tr("adds nothing")
+                                     : SearchNarration::tr("adds %1").arg(ListOf(added));
+    if (queued.size() == 1)
+        clause = SearchNarration::tr("%1; %2 was already queued").arg(clause, queued.front());
+    else if (queued.size() > 1)
+        clause = SearchNarration::tr("%1; %2 were already queued").arg(clause, ListOf(queued));
+    return clause;
+}
+
+// A cell taken from the queue: its distance, or for A* its f, g and h.
+QString TakeSentence(const SearchPlayback &playback, std::size_t i)
+{
+    const ReplayStep &step = playback.Step(i);
+    const SearchEvent &event = step.event;
+    const SearchRecord &record = playback.Record();
+    const QString number = QString::number(i + 1);
+    const QString column = Number(event.cell.x + 1);
+    const QString row = Number(event.cell.y + 1);
+    const bool destination = event.cell == record.Goal;
+    if (record.Kind == SearchKind::AStar) {
+        const std::int32_t h = std::abs(event.cell.x - record.Goal.x) + std::abs(event.cell.y - record.Goal.y);
+        const QString f = Number(event.depth + h);
+        if (destination)
+            return SearchNarration::tr("Step %1: takes column %2, row %3, the destination (f = %4: g %5 + h %6).")
+                .arg(number, column, row, f, Number(event.depth), Number(h));
+        return SearchNarration::tr("Step %1: takes column %2, row %3 (f = %4: g %5 + h %6); %7.")
+            .arg(number, column, row, f, Number(event.depth), Number(h), Neighbours(playback, step));
+    }
+    if (destination)
+        return SearchNarration::tr("Step %1: takes column %2, row %3, the destination (distance %4).")
+            .arg(number, column, row, Number(event.depth));
+    return SearchNarration::tr("Step %1: takes column %2, row %3 from the queue (distance %4); %5.")
+        .arg(number, column, row, Number(event.depth), Neighbours(playback, step));
+}
+
 } // namespace
 
 QString StepSentence(const SearchPlayback &playback, std::size_t i)
@@ -80,7 +141,7 @@ QString StepSentence(const SearchPlayback &playback, std::size_t i)
     const ReplayStep &step = playback.Step(i);
     const SearchEvent &event = step.event;
     const QString number = QString::number(i + 1);
-    const QString refusals = Refusals(playback, step);
+    const QString refusals = event.kind == SearchEventKind::Take ? QString() : Refusals(playback, step);
     const QString column = Number(event.cell.x + 1);
     const QString row = Number(event.cell.y + 1);
     switch (event.kind) {
@@ -107,6 +168,8 @@ QString StepSentence(const SearchPlayback &playback, std::size_t i)
     case SearchEventKind::CapacityStop:
         return SearchNarration::tr("Step %1: the route is full at depth %2; the search goes no deeper.").arg(number, Number(event.depth));
     case SearchEventKind::NoRoute:
+        if (playback.Record().TakesFromQueue())
+            return SearchNarration::tr("Step %1: the queue is empty; there is no route.").arg(number);
         if (refusals.isEmpty())
             return SearchNarration::tr("Step %1: nothing is left to try; there is no route.").arg(number);
         return SearchNarration::tr("Step %1: %2. Nothing is left to try; there is no route.").arg(number, refusals);
@@ -114,7 +177,15 @@ QString StepSentence(const SearchPlayback &playback, std::size_t i)
         if (event.cutCount == 0)
             return SearchNarration::tr("Loop elimination, pass %1: nothing is left to cut.").arg(event.pass);
         return SearchNarration::tr("Loop elimination, pass %1: cut %n cell(s).", nullptr, event.cutCount).arg(event.pass);
+    case SearchEventKind::Take:
+        return TakeSentence(playback, i);
+    case SearchEventKind::Traced:
+        return SearchNarration::tr("Step %1: the route is traced back from the destination: %n step(s).", nullptr,
+                                   event.depth)
+            .arg(number);
     case SearchEventKind::Refuse:
+    case SearchEventKind::Queue:
+    case SearchEventKind::Requeue:
         break;
     }
     return {};
@@ -122,6 +193,14 @@ QString StepSentence(const SearchPlayback &playback, std::size_t i)
 
 QString FiguresSentence(const SearchFigures &figures, std::optional<std::int32_t> shortest)
 {
+    // Only a queue search takes cells, the start at least; its route is a shortest one.
+    if (figures.taken > 0) {
+        if (!figures.found)
+            return SearchNarration::tr("Taken %1, queued at most %2, no route.")
+                .arg(Number(figures.taken), Number(figures.queuedAtMost));
+        return SearchNarration::tr("Taken %1, queued at most %2, route %3.")
+            .arg(Number(figures.taken), Number(figures.queuedAtMost), Number(figures.routeLength));
+    }
     const QString entered = Number(figures.entered);
     const QString deadEnds = Number(figures.deadEnds);
     const QString deepest = Number(figures.deepest);

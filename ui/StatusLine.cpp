@@ -19,11 +19,41 @@ constexpr int SwatchSize = 18;
 // About the fastest a changing sentence can still be seen changing.
 constexpr int SentencePeriodMs = 40;
 
-// The legend's marks: the three tints, then the red route and the dashed shortest route.
-enum class Mark { Route, DeadEnd, Cut, FoundRoute, ShortestRoute };
-constexpr Mark Marks[] = {Mark::Route, Mark::DeadEnd, Mark::Cut, Mark::FoundRoute, Mark::ShortestRoute};
-// The tints in the first row, the routes in the second.
-constexpr int MarksInFirstRow = 3;
+// The legend's marks: the tints in the first row, the red route and the dashed shortest route
+// in the second; each shown for the searches whose replay draws it.
+enum class Mark { Route, DeadEnd, Cut, Waiting, Taken, FoundRoute, ShortestRoute };
+struct LegendEntry {
+    Mark mark;
+    const char *word;
+    bool depthFirst;
+    bool queue;
+};
+constexpr LegendEntry Legend[] = {
+    {Mark::Waiting, QT_TRANSLATE_NOOP("StatusLine", "queued"), false, true},
+    {Mark::Taken, QT_TRANSLATE_NOOP("StatusLine", "taken"), false, true},
+    {Mark::Route, QT_TRANSLATE_NOOP("StatusLine", "route"), true, true},
+    {Mark::DeadEnd, QT_TRANSLATE_NOOP("StatusLine", "dead end"), true, false},
+    {Mark::Cut, QT_TRANSLATE_NOOP("StatusLine", "cut"), true, false},
+    {Mark::FoundRoute, QT_TRANSLATE_NOOP("StatusLine", "route found"), true, true},
+    {Mark::ShortestRoute, QT_TRANSLATE_NOOP("StatusLine", "shortest route"), true, true},
+};
+constexpr int MarksInFirstRow = 5;
+
+CellTint TintOf(Mark mark)
+{
+    switch (mark) {
+    case Mark::DeadEnd:
+        return CellTint::DeadEnd;
+    case Mark::Cut:
+        return CellTint::Cut;
+    case Mark::Waiting:
+        return CellTint::Waiting;
+    case Mark::Taken:
+        return CellTint::Taken;
+    default:
+        return CellTint::Route;
+    }
+}
 
 QPixmap Swatch(const QImage &pathwayTile, Mark mark)
 {
@@ -32,21 +62,10 @@ QPixmap Swatch(const QImage &pathwayTile, Mark mark)
     QPainter painter(&cell);
     if (!pathwayTile.isNull())
         painter.drawImage(0, 0, pathwayTile);
-    switch (mark) {
-    case Mark::Route:
-        painter.drawImage(0, 0, TintOverlay(CellTint::Route));
-        break;
-    case Mark::DeadEnd:
-        painter.drawImage(0, 0, TintOverlay(CellTint::DeadEnd));
-        break;
-    case Mark::Cut:
-        painter.drawImage(0, 0, TintOverlay(CellTint::Cut));
-        break;
-    case Mark::FoundRoute:
-    case Mark::ShortestRoute:
+    if (mark == Mark::FoundRoute || mark == Mark::ShortestRoute)
         painter.drawImage(0, 0, RouteLegendCell(cell, mark == Mark::ShortestRoute));
-        break;
-    }
+    else
+        painter.drawImage(0, 0, TintOverlay(TintOf(mark)));
     painter.end();
     return QPixmap::fromImage(cell.scaled(SwatchSize, SwatchSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
@@ -96,16 +115,14 @@ StatusLine::StatusLine(QWidget *parent) : QWidget(parent)
     legendLayout->setContentsMargins(0, 0, 0, 0);
     legendLayout->setHorizontalSpacing(4);
     legendLayout->setVerticalSpacing(2);
-    const QString words[] = {tr("route"), tr("dead end"), tr("cut"), tr("route found"), tr("shortest route")};
-    for (int i = 0; i < int(std::size(words)); ++i) {
+    for (int i = 0; i < int(std::size(Legend)); ++i) {
+        const QString word = tr(Legend[i].word);
         auto *swatch = new QLabel(legend_);
         swatch->setFixedSize(SwatchSize, SwatchSize);
-        swatch->setAccessibleName(words[i]);
+        swatch->setAccessibleName(word);
         swatches_ << swatch;
-        const int row = i < MarksInFirstRow ? 0 : 1;
-        const int column = 2 * (i < MarksInFirstRow ? i : i - MarksInFirstRow);
-        legendLayout->addWidget(swatch, row, column);
-        legendLayout->addWidget(new QLabel(words[i], legend_), row, column + 1);
+        auto *label = new QLabel(word, legend_);
+        legendWords_ << label;
     }
     layout->addWidget(legend_);
     legend_->hide();
@@ -198,13 +215,32 @@ QString StatusLine::Sentence() const
     return showPending_.isActive() ? pending_() : sentence_->text();
 }
 
-void StatusLine::ShowLegend(bool shown, const QImage &pathwayTile)
+void StatusLine::ShowLegend(bool shown, const QImage &pathwayTile, bool queueSearch)
 {
-    if (shown) {
-        for (int i = 0; i < swatches_.size(); ++i)
-            swatches_[i]->setPixmap(Swatch(pathwayTile, Marks[i]));
-    }
+    if (shown)
+        LayOutLegend(pathwayTile, queueSearch);
     legend_->setVisible(shown);
+}
+
+// Only the search's own marks, side by side without gaps.
+void StatusLine::LayOutLegend(const QImage &pathwayTile, bool queueSearch)
+{
+    auto *layout = static_cast<QGridLayout *>(legend_->layout());
+    int shownInRow[2] = {0, 0};
+    for (int i = 0; i < swatches_.size(); ++i) {
+        layout->removeWidget(swatches_[i]);
+        layout->removeWidget(legendWords_[i]);
+        const bool used = queueSearch ? Legend[i].queue : Legend[i].depthFirst;
+        swatches_[i]->setVisible(used);
+        legendWords_[i]->setVisible(used);
+        if (!used)
+            continue;
+        swatches_[i]->setPixmap(Swatch(pathwayTile, Legend[i].mark));
+        const int row = i < MarksInFirstRow ? 0 : 1;
+        const int column = 2 * shownInRow[row]++;
+        layout->addWidget(swatches_[i], row, column);
+        layout->addWidget(legendWords_[i], row, column + 1);
+    }
 }
 
 bool StatusLine::LegendShown() const

@@ -38,13 +38,15 @@ public:
     // Room for this many lines of the sentence always, so that it never makes the window
     // jump; 3 unless set.
     void SetSentenceLines(int lines);
-    // The legend is drawn on the pathway tile in use, as the marks are.
-    void ShowLegend(bool shown, const QImage &pathwayTile = {});
+    // The legend is drawn on the pathway tile in use, as the marks are; it lists the marks of
+    // a depth-first replay, or with `queueSearch` those of a replay of a queue search.
+    void ShowLegend(bool shown, const QImage &pathwayTile = {}, bool queueSearch = false);
     bool LegendShown() const;
 
 private:
     void ShowPending();
     void FitHeight();
+    void LayOutLegend(const QImage &pathwayTile, bool queueSearch);
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -57,4 +59,5 @@ private:
     QTimer showPending_;
     QWidget *legend_;
     QList<QLabel *> swatches_;
+    QList<QLabel *> legendWords_;
 };

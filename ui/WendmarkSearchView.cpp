@@ -9,19 +9,25 @@
 #include "ForkQuestions.h"
 #include "MazeMapView.h"
 #include "MessageStrip.h"
+#include "QueueSearch.h"
 #include "ReplayBar.h"
 #include "SettingsComparison.h"
+#include "SideBySideWindow.h"
 #include "SearchFigures.h"
 #include "SearchNarration.h"
 #include "StatusLine.h"
 #include "Wendmark_main_unit.h"
 #include "WorkProgress.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+
+#include <tuple>
 
 void TWendmarkMainForm::CreateSearchMenu()
 {
@@ -34,11 +40,14 @@ void TWendmarkMainForm::CreateSearchMenu()
     MenuShowShortest = search->addAction(tr("Show the s&hortest route"));
     MenuShowShortest->setCheckable(true);
     connect(MenuShowShortest, &QAction::toggled, this, &TWendmarkMainForm::MenuShowShortestClick);
+    CreateSearchWithMenu(search);
     search->addSeparator();
     MenuSearchAgain = search->addAction(tr("Search &again"), QKeySequence(Qt::CTRL | Qt::Key_R), this,
                                         &TWendmarkMainForm::MenuSearchAgainClick);
     MenuCompareSettings = search->addAction(tr("&Compare the settings…"), this,
                                             &TWendmarkMainForm::MenuCompareSettingsClick);
+    MenuCompareSideBySide = search->addAction(tr("Compare side &by side…"), this,
+                                              &TWendmarkMainForm::MenuCompareSideBySideClick);
     CreateTraceMenu(search);
     search->addSeparator();
     // The keys work on the maze page while a replay runs; the menu only names them.
@@ -54,6 +63,7 @@ void TWendmarkMainForm::CreateSearchMenu()
     const std::pair<QAction *, const char *> names[] = {
         {MenuShowSearch, "MenuShowSearch"},   {MenuShowShortest, "MenuShowShortest"},
         {MenuSearchAgain, "MenuSearchAgain"}, {MenuCompareSettings, "MenuCompareSettings"},
+        {MenuCompareSideBySide, "MenuCompareSideBySide"},
         {MenuPauseContinue, "MenuPauseContinue"},
         {MenuStep, "MenuStep"},               {MenuStepBack, "MenuStepBack"},
         {MenuShowResult, "MenuShowResult"},   {MenuSkipWalk, "MenuSkipWalk"},
@@ -62,6 +72,32 @@ void TWendmarkMainForm::CreateSearchMenu()
         action->setObjectName(name);
     UpdateReplayActions();
     UpdateSearchAgain();
+}
+
+void TWendmarkMainForm::CreateSearchWithMenu(QMenu *search)
+{
+    MenuSearchWith = search->addMenu(tr("Search &with"));
+    MenuSearchWith->setObjectName("MenuSearchWith");
+    auto *group = new QActionGroup(MenuSearchWith);
+    const std::tuple<QAction **, QString, const char *> items[] = {
+        {&MenuDepthFirst, tr("&Depth-first"), "MenuDepthFirst"},
+        {&MenuBreadthFirst, tr("&Breadth-first"), "MenuBreadthFirst"},
+        {&MenuAStar, tr("&A*"), "MenuAStar"},
+    };
+    for (const auto &[action, text, name] : items) {
+        *action = MenuSearchWith->addAction(text);
+        (*action)->setObjectName(name);
+        (*action)->setCheckable(true);
+        group->addAction(*action);
+    }
+    MenuDepthFirst->setChecked(true);
+}
+
+SearchKind TWendmarkMainForm::ChosenSearch() const
+{
+    if (MenuBreadthFirst->isChecked())
+        return SearchKind::BreadthFirst;
+    return MenuAStar->isChecked() ? SearchKind::AStar : SearchKind::DepthFirst;
 }
 
 void TWendmarkMainForm::CreateStatusBar()
@@ -84,6 +120,7 @@ void TWendmarkMainForm::RunSearch()
     lastSearchValid_ = true;
     UpdateSearchAgain();
     UpdateComparison();
+    UpdateSideBySide();
     lastShortest_.reset();
     Picture.ShortestRoute.clear();
     std::optional<BusyCursor> busy;
@@ -93,7 +130,7 @@ void TWendmarkMainForm::RunSearch()
         Picture.ShortestRoute = lastShortest_->Cells;
     }
     if (MenuShowSearch->isChecked()) {
-        FindPath(Maze, Search, Path, Replay->Held(), &LastSearch);
+        FindRouteBy(ChosenSearch(), Maze, Search, Path, Replay->Held(), &LastSearch);
         busy.reset();
         if (!LastSearch.TooLongToReplay()) {
             StartReplay();
@@ -105,7 +142,7 @@ void TWendmarkMainForm::RunSearch()
         Walk->Start();
         return;
     }
-    FindPath(Maze, Search, Path, Told(), &LastSearch);
+    FindRouteBy(ChosenSearch(), Maze, Search, Path, Told(), &LastSearch);
     busy.reset();
     ShowFigures();
     Walk->Start();
@@ -138,6 +175,8 @@ void TWendmarkMainForm::MazeEdited()
     SearchStatus->Show({}, false);
     if (Comparison)
         Comparison->MarkMazeChanged();
+    if (SideBySide)
+        SideBySide->MarkMazeChanged();
 }
 
 // Search again and the comparison are there while the last search still fits the maze.
@@ -146,6 +185,7 @@ void TWendmarkMainForm::UpdateSearchAgain()
     const bool available = lastSearchValid_ && (clickMode_ == ModeRunning || clickMode_ == ModeMapEditor);
     MenuSearchAgain->setEnabled(available);
     MenuCompareSettings->setEnabled(available);
+    MenuCompareSideBySide->setEnabled(available);
 }
 
 void TWendmarkMainForm::MenuCompareSettingsClick()
@@ -161,6 +201,38 @@ void TWendmarkMainForm::MenuCompareSettingsClick()
     UpdateComparison();
     Comparison->raise();
     Comparison->activateWindow();
+}
+
+void TWendmarkMainForm::MenuCompareSideBySideClick()
+{
+    if (!MenuCompareSideBySide->isEnabled())
+        return;
+    if (!SideBySide) {
+        SideBySide = new SideBySideWindow(this);
+        SideBySide->SetLargeText(Classroom->On());
+        SideBySide->resize(SideBySide->sizeHint().boundedTo(screen()->availableSize() * 0.9));
+    }
+    SideBySide->show();
+    UpdateSideBySide();
+    SideBySide->raise();
+    SideBySide->activateWindow();
+}
+
+// The open side-by-side window replays the last search's start and destination anew.
+void TWendmarkMainForm::UpdateSideBySide()
+{
+    if (!SideBySide || !SideBySide->isVisible())
+        return;
+    SideBySideSearch search;
+    search.maze = Maze;
+    search.start = lastStart_;
+    search.goal = lastGoal_;
+    search.area = Search.Area;
+    search.apriori = Search.UseApriori;
+    search.eliminateLoops = Search.EliminateLoops;
+    search.wallTexture = wallTextureIndex_;
+    search.pathwayTexture = pathwayTextureIndex_;
+    SideBySide->Follow(search);
 }
 
 // The open comparison follows the searches: the four settings and the shortest route for
@@ -259,6 +331,8 @@ void TWendmarkMainForm::CreateClassroomView()
 void TWendmarkMainForm::MenuClassroomViewClick(bool checked)
 {
     Classroom->SetOn(checked);
+    if (SideBySide)
+        SideBySide->SetLargeText(checked);
     // In the larger type the sentence beside the legend takes a line more.
     SearchStatus->SetSentenceLines(checked ? 4 : 3);
     Strip->SetButtonShown(StripSkipWalkButton, checked && Walk->Walking());
@@ -275,7 +349,7 @@ void TWendmarkMainForm::StartReplay()
     Replay->Start(LastSearch);
     Forks->AskDuring(Maze);
     SearchStatus->Show(tr("Showing the search: %n step(s).", nullptr, int(Playback.StepCount())), true);
-    SearchStatus->ShowLegend(true, Picture.PathwayTextureBitmap);
+    SearchStatus->ShowLegend(true, Picture.PathwayTextureBitmap, LastSearch.TakesFromQueue());
 }
 
 void TWendmarkMainForm::ReplayStepsShown(bool spritesWiped, bool announce)

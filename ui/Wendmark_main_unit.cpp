@@ -504,7 +504,7 @@ void TWendmarkMainForm::TexturesOKButtonClick()
     } else if (Playback.InProgress()) {
         Replay->ShowAgain();
         DrawStandingSprites(Runner, Picture, Strips);
-        SearchStatus->ShowLegend(true, Picture.PathwayTextureBitmap);
+        SearchStatus->ShowLegend(true, Picture.PathwayTextureBitmap, Playback.Record().TakesFromQueue());
     } else {
         SearchStatus->ShowLegend(false);
     }

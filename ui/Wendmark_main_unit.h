@@ -40,6 +40,7 @@ class QShortcut;
 class QSlider;
 class QTabWidget;
 class ComparisonWindow;
+class SideBySideWindow;
 class ClassroomView;
 class ForkQuestions;
 class MessageStrip;
@@ -155,8 +156,17 @@ public:
     QAction *MenuAskAtForks = nullptr;
     QAction *MenuCheckAtOnce = nullptr;
     QAction *MenuCheckAtTheEnd = nullptr;
+    // Search with: which search the destination click and Search again run.
+    QMenu *MenuSearchWith = nullptr;
+    QAction *MenuDepthFirst = nullptr;
+    QAction *MenuBreadthFirst = nullptr;
+    QAction *MenuAStar = nullptr;
+    SearchKind ChosenSearch() const;
     // Made on first use; it follows every later search.
     ComparisonWindow *Comparison = nullptr;
+    QAction *MenuCompareSideBySide = nullptr;
+    // Made on first use; it follows every later search too.
+    SideBySideWindow *SideBySide = nullptr;
     StatusLine *SearchStatus = nullptr;
 
     QCheckBox *AprioriCheckBox = nullptr;
@@ -240,6 +250,7 @@ public slots:
     void MenuFullScreenClick();
     void MenuTraceYourselfClick();
     void MenuNewExerciseClick();
+    void MenuCompareSideBySideClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -259,6 +270,7 @@ private:
     void FollowWhatMoves();
     void TellOfTheUnsearchedPart();
     QString UnsearchedPartSentence() const;
+    void CreateSearchWithMenu(QMenu *search);
     void CreateStatusBar();
     void CreateMazePage();
     void CreateSettingsPage();
@@ -300,6 +312,7 @@ private:
     void MazeEdited();
     void UpdateSearchAgain();
     void UpdateComparison();
+    void UpdateSideBySide();
     void ShowFigures();
     SearchArea SearchedArea() const;
     void ClearSearchMarks();
