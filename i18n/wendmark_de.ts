@@ -124,6 +124,14 @@ Argumente:
         <source>Copied to the clipboard.</source>
         <translation>In die Zwischenablage kopiert.</translation>
     </message>
+    <message>
+        <source>A*</source>
+        <translation>A*</translation>
+    </message>
+    <message>
+        <source>Cells taken</source>
+        <translation>Entnommene Felder</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -620,6 +628,26 @@ Argumente:
         <source>While you trace the search: back up</source>
         <translation>Beim Nachvollziehen der Suche: zurückgehen</translation>
     </message>
+    <message>
+        <source>Breadth-first search and A*</source>
+        <translation>Breitensuche und A*</translation>
+    </message>
+    <message>
+        <source>Search, Search with chooses the search that the destination click and Search again run: Depth-first (the default), Breadth-first or A*. The two switches on the Settings page apply to the depth-first search only. All three enter the same cells.</source>
+        <translation>Suche, Suchen mit wählt die Suche, die der Klick auf das Ziel und Erneut suchen ausführen: Tiefensuche (die Voreinstellung), Breitensuche oder A*. Die beiden Schalter auf der Seite Einstellungen gelten nur für die Tiefensuche. Alle drei betreten dieselben Felder.</translation>
+    </message>
+    <message>
+        <source>Breadth-first search takes the cells from a queue in the order they were queued, and so finds a shortest route. A* takes first the cell with the least f = g + h, where g is the number of steps from the start and h the Manhattan distance to the destination, the steps left if there were no walls. Among equal f it takes the cell with the larger g, and among equal g the cell queued first. Both queue the neighbours left, up, right, down; a cell already taken is not queued again, and a waiting cell that A* reaches by a shorter way takes the shorter g and counts as queued anew.</source>
+        <translation>Die Breitensuche nimmt die Felder in der Reihenfolge aus einer Warteschlange, in der sie eingereiht wurden, und findet so einen kürzesten Weg. A* nimmt zuerst das Feld mit dem kleinsten f = g + h; g ist die Zahl der Schritte vom Start, h die Manhattan-Entfernung zum Ziel, also die verbleibenden Schritte, gäbe es keine Wände. Bei gleichem f nimmt A* das Feld mit dem größeren g, bei gleichem g das zuerst eingereihte. Beide reihen die Nachbarn in der Folge links, oben, rechts, unten ein; ein schon entnommenes Feld wird nicht wieder eingereiht, und ein wartendes Feld, das A* auf kürzerem Weg erreicht, erhält das kürzere g und gilt als neu eingereiht.</translation>
+    </message>
+    <message>
+        <source>In their replay a cell waiting in the queue has a green wash with a ring, a cell taken a violet wash with a square and its distance from the start, and the route traced back from the destination a blue wash with a dot. Each step takes one cell; the last step traces the route back. The figures give the cells taken, the most cells waiting in the queue at once and the route&apos;s length.</source>
+        <translation>In ihrer Vorführung hat ein Feld, das in der Warteschlange wartet, einen grünen Schleier mit einem Ring, ein entnommenes Feld einen violetten Schleier mit einem Quadrat und seiner Entfernung vom Start, und der vom Ziel aus zurückverfolgte Weg einen blauen Schleier mit einem Punkt. Jeder Schritt nimmt ein Feld; der letzte Schritt verfolgt den Weg zurück. Die Kennzahlen nennen die entnommenen Felder, die meisten zugleich wartenden Felder und die Länge des Weges.</translation>
+    </message>
+    <message>
+        <source>Search, Compare side by side opens a window with two views of the maze. A list above each view chooses its search. Both replay from the last search&apos;s start and destination in step, one step of each at a time, under one replay bar, and again after every later search. A view whose search ends first says at which step it finished and waits. At the end each view shows its route in red. Compare the settings lists A* too, and the cells each search took.</source>
+        <translation>Suche, Nebeneinander vergleichen öffnet ein Fenster mit zwei Ansichten des Labyrinths. Eine Liste über jeder Ansicht wählt ihre Suche. Beide führen vom Start und Ziel der letzten Suche aus im Gleichschritt vor, je ein Schritt zugleich, unter einer gemeinsamen Leiste, und nach jeder weiteren Suche von Neuem. Eine Ansicht, deren Suche zuerst endet, nennt den Schritt, bei dem sie fertig war, und wartet. Am Ende zeigt jede Ansicht ihren Weg in Rot. Einstellungen vergleichen führt auch A* auf und die Felder, die jede Suche entnommen hat.</translation>
+    </message>
 </context>
 <context>
     <name>MazeDialogs</name>
@@ -936,6 +964,69 @@ Argumente:
         <source>Entered %1, dead ends %2, deepest %3, route %4.</source>
         <translation>Betretene Felder: %1, Sackgassen: %2, größte Tiefe: %3, Weg: %4.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 by a shorter way</source>
+        <translation>%1 auf kürzerem Weg</translation>
+    </message>
+    <message>
+        <source>adds nothing</source>
+        <translation>reiht nichts ein</translation>
+    </message>
+    <message>
+        <source>adds %1</source>
+        <translation>reiht %1 ein</translation>
+    </message>
+    <message>
+        <source>%1; %2 was already queued</source>
+        <translation>%1; %2 war schon eingereiht</translation>
+    </message>
+    <message>
+        <source>%1; %2 were already queued</source>
+        <translation>%1; %2 waren schon eingereiht</translation>
+    </message>
+    <message>
+        <source>Step %1: takes column %2, row %3, the destination (f = %4: g %5 + h %6).</source>
+        <translation>Schritt %1: nimmt Spalte %2, Zeile %3, das Ziel (f = %4: g %5 + h %6).</translation>
+    </message>
+    <message>
+        <source>Step %1: takes column %2, row %3 (f = %4: g %5 + h %6); %7.</source>
+        <translation>Schritt %1: nimmt Spalte %2, Zeile %3 (f = %4: g %5 + h %6); %7.</translation>
+    </message>
+    <message>
+        <source>Step %1: takes column %2, row %3, the destination (distance %4).</source>
+        <translation>Schritt %1: nimmt Spalte %2, Zeile %3, das Ziel (Entfernung %4).</translation>
+    </message>
+    <message>
+        <source>Step %1: takes column %2, row %3 from the queue (distance %4); %5.</source>
+        <translation>Schritt %1: nimmt Spalte %2, Zeile %3 aus der Warteschlange (Entfernung %4); %5.</translation>
+    </message>
+    <message>
+        <source>Step %1: the queue is empty; there is no route.</source>
+        <translation>Schritt %1: Die Warteschlange ist leer; es gibt keinen Weg.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %1: the route is traced back from the destination: %n step(s).</source>
+        <translation>
+            <numerusform>Schritt %1: Der Weg wird vom Ziel aus zurückverfolgt: %n Schritt.</numerusform>
+            <numerusform>Schritt %1: Der Weg wird vom Ziel aus zurückverfolgt: %n Schritte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Taken %1, queued at most %2, no route.</source>
+        <translation>Entnommen: %1, höchstens eingereiht: %2, kein Weg.</translation>
+    </message>
+    <message>
+        <source>Taken %1, queued at most %2, route %3.</source>
+        <translation>Entnommen: %1, höchstens eingereiht: %2, Weg: %3.</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -970,6 +1061,14 @@ Argumente:
     <message>
         <source>shortest route</source>
         <translation>kürzester Weg</translation>
+    </message>
+    <message>
+        <source>queued</source>
+        <translation>eingereiht</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>entnommen</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1514,26 @@ Argumente:
         <source>Ask me at each &amp;fork</source>
         <translation>An jeder &amp;Gabelung fragen</translation>
     </message>
+    <message>
+        <source>Compare side &amp;by side…</source>
+        <translation>&amp;Nebeneinander vergleichen …</translation>
+    </message>
+    <message>
+        <source>Search &amp;with</source>
+        <translation>Suchen &amp;mit</translation>
+    </message>
+    <message>
+        <source>&amp;Depth-first</source>
+        <translation>&amp;Tiefensuche</translation>
+    </message>
+    <message>
+        <source>&amp;Breadth-first</source>
+        <translation>&amp;Breitensuche</translation>
+    </message>
+    <message>
+        <source>&amp;A*</source>
+        <translation>&amp;A*</translation>
+    </message>
 </context>
 <context>
     <name>Textures</name>
@@ -1668,6 +1787,52 @@ Argumente:
         <translation>
             <numerusform>%n Fehler</numerusform>
             <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SideBySideWindow</name>
+    <message>
+        <source>Side by side</source>
+        <translation>Nebeneinander</translation>
+    </message>
+    <message>
+        <source>The maze has changed</source>
+        <translation>Das Labyrinth wurde geändert</translation>
+    </message>
+    <message>
+        <source>Depth-first</source>
+        <translation>Tiefensuche</translation>
+    </message>
+    <message>
+        <source>Breadth-first</source>
+        <translation>Breitensuche</translation>
+    </message>
+    <message>
+        <source>A*</source>
+        <translation>A*</translation>
+    </message>
+    <message>
+        <source>Left search</source>
+        <translation>Linke Suche</translation>
+    </message>
+    <message>
+        <source>Right search</source>
+        <translation>Rechte Suche</translation>
+    </message>
+    <message>
+        <source>This search is too long to replay.</source>
+        <translation>Diese Suche ist zu lang, um sie vorzuführen.</translation>
+    </message>
+    <message>
+        <source>Finished at step %1.</source>
+        <translation>Bei Schritt %1 fertig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the search: %n step(s).</source>
+        <translation>
+            <numerusform>Vorführung der Suche: %n Schritt.</numerusform>
+            <numerusform>Vorführung der Suche: %n Schritte.</numerusform>
         </translation>
     </message>
 </context>

@@ -113,6 +113,14 @@ Arguments:
         <source>Copied to the clipboard.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cells taken</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -608,6 +616,26 @@ Arguments:
         <source>While you trace the search: back up</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Breadth-first search and A*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search, Search with chooses the search that the destination click and Search again run: Depth-first (the default), Breadth-first or A*. The two switches on the Settings page apply to the depth-first search only. All three enter the same cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breadth-first search takes the cells from a queue in the order they were queued, and so finds a shortest route. A* takes first the cell with the least f = g + h, where g is the number of steps from the start and h the Manhattan distance to the destination, the steps left if there were no walls. Among equal f it takes the cell with the larger g, and among equal g the cell queued first. Both queue the neighbours left, up, right, down; a cell already taken is not queued again, and a waiting cell that A* reaches by a shorter way takes the shorter g and counts as queued anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In their replay a cell waiting in the queue has a green wash with a ring, a cell taken a violet wash with a square and its distance from the start, and the route traced back from the destination a blue wash with a dot. Each step takes one cell; the last step traces the route back. The figures give the cells taken, the most cells waiting in the queue at once and the route&apos;s length.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search, Compare side by side opens a window with two views of the maze. A list above each view chooses its search. Both replay from the last search&apos;s start and destination in step, one step of each at a time, under one replay bar, and again after every later search. A view whose search ends first says at which step it finished and waits. At the end each view shows its route in red. Compare the settings lists A* too, and the cells each search took.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MazeDialogs</name>
@@ -924,6 +952,69 @@ Arguments:
         <source>Entered %1, dead ends %2, deepest %3, route %4, shortest %5.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 by a shorter way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adds nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adds %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2 was already queued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2 were already queued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: takes column %2, row %3, the destination (f = %4: g %5 + h %6).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: takes column %2, row %3 (f = %4: g %5 + h %6); %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: takes column %2, row %3, the destination (distance %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: takes column %2, row %3 from the queue (distance %4); %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: the queue is empty; there is no route.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %1: the route is traced back from the destination: %n step(s).</source>
+        <translation>
+            <numerusform>Step %1: the route is traced back from the destination: %n step.</numerusform>
+            <numerusform>Step %1: the route is traced back from the destination: %n steps.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Taken %1, queued at most %2, no route.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken %1, queued at most %2, route %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -957,6 +1048,14 @@ Arguments:
     </message>
     <message>
         <source>shortest route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>queued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taken</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1402,6 +1501,26 @@ Arguments:
         <source>Ask me at each &amp;fork</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Compare side &amp;by side…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search &amp;with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Depth-first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Breadth-first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;A*</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Textures</name>
@@ -1655,6 +1774,52 @@ Arguments:
         <translation>
             <numerusform>%n mistake</numerusform>
             <numerusform>%n mistakes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SideBySideWindow</name>
+    <message>
+        <source>Side by side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maze has changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth-first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breadth-first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This search is too long to replay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished at step %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the search: %n step(s).</source>
+        <translation>
+            <numerusform>Showing the search: %n step.</numerusform>
+            <numerusform>Showing the search: %n steps.</numerusform>
         </translation>
     </message>
 </context>

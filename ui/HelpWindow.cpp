@@ -84,6 +84,29 @@ QString HelpWindow::Text()
                          "settings shows the four settings and the shortest route side by side. Checked after a "
                          "search, the two Show items act on that search at once."));
 
+    html += Heading(tr("Breadth-first search and A*"));
+    html += Paragraph(tr("Search, Search with chooses the search that the destination click and Search again run: "
+                         "Depth-first (the default), Breadth-first or A*. The two switches on the Settings page apply "
+                         "to the depth-first search only. All three enter the same cells."));
+    html += Paragraph(tr("Breadth-first search takes the cells from a queue in the order they were queued, and so "
+                         "finds a shortest route. A* takes first the cell with the least f = g + h, where g is the "
+                         "number of steps from the start and h the Manhattan distance to the destination, the steps "
+                         "left if there were no walls. Among equal f it takes the cell with the larger g, and among "
+                         "equal g the cell queued first. Both queue the neighbours left, up, right, down; a cell "
+                         "already taken is not queued again, and a waiting cell that A* reaches by a shorter way "
+                         "takes the shorter g and counts as queued anew."));
+    html += Paragraph(tr("In their replay a cell waiting in the queue has a green wash with a ring, a cell taken a "
+                         "violet wash with a square and its distance from the start, and the route traced back from "
+                         "the destination a blue wash with a dot. Each step takes one cell; the last step traces the "
+                         "route back. The figures give the cells taken, the most cells waiting in the queue at once "
+                         "and the route's length."));
+    html += Paragraph(tr("Search, Compare side by side opens a window with two views of the maze. A list above each "
+                         "view chooses its search. Both replay from the last search's start and destination in step, "
+                         "one step of each at a time, under one replay bar, and again after every later search. A view "
+                         "whose search ends first says at which step it finished and waits. At the end each view "
+                         "shows its route in red. Compare the settings lists A* too, and the cells each search "
+                         "took."));
+
     html += Heading(tr("The classroom view"));
     html += Paragraph(tr("View, Classroom view (or wendmark --classroom) is made for teaching in front of a class. "
                          "Every message appears in a strip above the maze in large type instead of a box, the result "
