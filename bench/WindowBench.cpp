@@ -6,6 +6,7 @@
 #include "ComparisonWindow.h"
 #include "ReplayBar.h"
 #include "SettingsComparison.h"
+#include "SideBySideWindow.h"
 #include "Wendmark_main_unit.h"
 
 #include <QApplication>
@@ -165,6 +166,39 @@ double MeasureCommandCpu(benchmark::State &state, Prepare &&prepare, Command &&c
     state.counters["cpu_slowest_ms"] = *std::max_element(used.begin(), used.end()) / 1e6;
     return median;
 }
+
+// One side-by-side tick, a step of each search drawn and repainted, both views at 100 %.
+void SideBySideTickWithRepaint(benchmark::State &state)
+{
+    SideBySideWindow window;
+    window.resize(2 * MapWidthPx + 60, MapHeightPx + 260);
+    window.show();
+    SideBySideSearch search;
+    search.maze.MazeSizeX = MaxSearchX + 1;
+    search.maze.MazeSizeY = MaxSearchY + 1;
+    search.maze.NewMaze();
+    search.goal = {MaxSearchX, MaxSearchY};
+    window.Follow(search);
+    QCoreApplication::processEvents();
+    ReplayController *leader = window.Replays()->Leader();
+    const MedianPair medians = InterleavedMedians(
+        state,
+        [&] {
+            leader->Tick();
+            QCoreApplication::processEvents();
+            return true;
+        },
+        CopyPicture, [&] {
+            if (leader->Position() + 1 >= leader->StepCount()) {
+                leader->Seek(1);
+                leader->Continue();
+                QCoreApplication::processEvents();
+            }
+        });
+    ReportTickPerCopy(state, medians);
+    state.counters["steps"] = static_cast<double>(leader->StepCount());
+}
+BENCHMARK(SideBySideTickWithRepaint)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Step back (Left) through the longest record, from its end to its start, over and over.
 void StepBack(benchmark::State &state)

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -26,25 +27,47 @@ public:
     }
     QSize sizeHint() const override { return {MapWidthPx, MapHeightPx}; }
 
+    // Repaints what changed on the picture: only that at full size, else the whole view.
+    void ShowChanges(const QRegion &changed)
+    {
+        const QRect target = Target();
+        if (target.size() == picture_.Displayed().size())
+            update(changed.translated(target.topLeft()));
+        else
+            update();
+    }
+
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
         const QImage &image = picture_.Displayed();
-        QSize fitted = image.size().scaled(size(), Qt::KeepAspectRatio);
-        if (fitted.width() > image.width())
-            fitted = image.size();
-        const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-        painter.fillRect(rect(), palette().window());
-        if (fitted == image.size()) {
-            painter.drawImage(target.topLeft(), image);
+        const QRect target = Target();
+        if (target.size() == image.size()) {
+            for (const QRect &part : event->region()) {
+                const QRect shown = part & target;
+                painter.drawImage(shown.topLeft(), image, shown.translated(-target.topLeft()));
+            }
+            for (const QRect &margin : event->region() - QRegion(target))
+                painter.fillRect(margin, palette().window());
             return;
         }
+        painter.fillRect(rect(), palette().window());
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, image);
     }
 
 private:
+    // Where the picture goes: fitted to the view and centred, never larger than itself.
+    QRect Target() const
+    {
+        const QSize size = picture_.Displayed().size();
+        QSize fitted = size.scaled(this->size(), Qt::KeepAspectRatio);
+        if (fitted.width() > size.width())
+            fitted = size;
+        return {QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
+    }
+
     const MazePicture &picture_;
 };
 
@@ -185,7 +208,7 @@ void SideBySideWindow::ShowStep(int side)
 {
     Pane &pane = panes_[static_cast<std::size_t>(side)];
     const ReplayController *replay = replays_->Side(side);
-    pane.view->update();
+    static_cast<FittedPicture *>(pane.view)->ShowChanges(pane.picture.TakeChangedRegion());
     if (pane.record.TooLongToReplay())
         pane.sentence->setText(tr("This search is too long to replay."));
     else if (replays_->WaitsAtEnd(side))
@@ -214,6 +237,6 @@ void SideBySideWindow::Finished()
         ShowEnd(side);
         if (pane.found && !pane.picture.PathDrawn)
             pane.picture.DrawPath(pane.path);
-        pane.view->update();
+        static_cast<FittedPicture *>(pane.view)->ShowChanges(pane.picture.TakeChangedRegion());
     }
 }
