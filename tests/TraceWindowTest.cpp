@@ -198,6 +198,36 @@ private slots:
         QVERIFY(!w.Forks->Waiting());
         QCOMPARE(w.Strip->Instruction(), QString());
     }
+
+    // The trace items follow the depth-first search alone: off while another search is chosen,
+    // and a replay of that search asks nothing even with the fork questions left checked.
+    void traceItemsOnlyForDepthFirst()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        const QList<QAction *> items = {w.MenuTraceYourself, w.MenuNewExercise, w.MenuAskAtForks};
+        shown.Load(OrderMaze);
+        w.MenuShowSearch->setChecked(true);
+        w.MenuAskAtForks->setChecked(true);
+        for (QAction *search : {w.MenuBreadthFirst, w.MenuAStar}) {
+            search->trigger();
+            for (QAction *item : items)
+                QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+            shown.Run({0, 0}, {4, 3});
+            while (w.Replay->InProgress()) {
+                w.Replay->Tick();
+                QVERIFY(!w.Forks->Waiting());
+            }
+        }
+        QTest::keyClick(w.MazeMapImage, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(!w.Tracing->InProgress());
+        w.MenuDepthFirst->trigger();
+        for (QAction *item : items)
+            QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
+        shown.Run({0, 0}, {4, 3});
+        w.Replay->Tick();
+        QVERIFY(w.Forks->Waiting());
+    }
 };
 
 QTEST_MAIN(TraceWindowTest)

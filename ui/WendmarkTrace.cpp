@@ -49,6 +49,15 @@ void TWendmarkMainForm::ConnectTrace()
     // Counts from the next trace.
     connect(MenuCheckAtTheEnd, &QAction::toggled, this,
             [this](bool atTheEnd) { Tracing->SetCheck(atTheEnd ? TraceCheck::AtTheEnd : TraceCheck::AtOnce); });
+    connect(MenuDepthFirst, &QAction::toggled, this, &TWendmarkMainForm::UpdateTraceItems);
+}
+
+// A trace and its fork questions follow the depth-first search's moves, which no other search makes.
+void TWendmarkMainForm::UpdateTraceItems()
+{
+    const bool depthFirst = ChosenSearch() == SearchKind::DepthFirst;
+    for (QAction *item : {MenuTraceYourself, MenuNewExercise, MenuAskAtForks})
+        item->setEnabled(depthFirst);
 }
 
 // From the last search's ends while they fit the maze; otherwise the learner picks them first.

@@ -313,6 +313,7 @@ private:
     void UpdateSearchAgain();
     void UpdateComparison();
     void UpdateSideBySide();
+    void UpdateTraceItems();
     void ShowFigures();
     SearchArea SearchedArea() const;
     void ClearSearchMarks();
