@@ -19,6 +19,13 @@ CellTint TintOf(const ReplayTints &tints, std::int32_t x, std::int32_t y)
     return tints.tints.Contains(x, y) ? tints.tints(x, y) : CellTint::None;
 }
 
+// Taken cells show their distance, and stay numbered once on the route traced back.
+bool HasDistance(const ReplayTints &tints, std::int32_t x, std::int32_t y)
+{
+    const CellTint tint = TintOf(tints, x, y);
+    return (tint == CellTint::Taken || tint == CellTint::Route) && tints.distances.Contains(x, y);
+}
+
 QPoint CellCentre(std::int32_t x, std::int32_t y)
 {
     const CellXY corner = PixelOfCell(x, y);
@@ -148,6 +155,22 @@ bool MazePicture::ShowTints(const ReplayTints &tints)
     return underSprites;
 }
 
+bool MazePicture::ShowDistances(bool shown)
+{
+    if (std::exchange(distancesShown_, shown) == shown || tints_.distances.Columns() == 0)
+        return false;
+    bool underSprites = false;
+    for (std::int32_t x = 0; x < PictureColumns; ++x) {
+        for (std::int32_t y = 0; y < PictureRows; ++y) {
+            if (HasDistance(tints_, x, y))
+                underSprites |= RecomposeCell(x, y);
+        }
+    }
+    // Beyond the picture only a view of the whole maze draws them.
+    mazeChanged_ += QRect(0, 0, tints_.distances.Columns() * CellSize, tints_.distances.Rows() * CellSize);
+    return underSprites;
+}
+
 bool MazePicture::ShowTintChanges(const ReplayTints &tints, const std::vector<CellXY> &cells)
 {
     if (tints.tints.Columns() != tints_.tints.Columns() || tints.tints.Rows() != tints_.tints.Rows()
@@ -195,8 +218,10 @@ bool MazePicture::RecomposeCell(std::int32_t x, std::int32_t y)
                         static_cast<std::size_t>(shown.width()) * sizeof(QRgb));
         }
     }
-    if ((tint == CellTint::Taken || tint == CellTint::Route) && tints_.distances.Contains(x, y))
-        PaintDistance(MazeBitmap, cell, tints_.distances(x, y));
+    if (const std::optional<std::int32_t> distance = DistanceAt(x, y)) {
+        QPainter painter(&MazeBitmap);
+        PaintDistance(painter, cell, *distance);
+    }
     if (routesDrawn_)
         BlendOver(MazeBitmap, routes_, QPoint(0, 0), shown);
     CopyRect(MazeBitmap, displayed_, shown);
@@ -350,6 +375,13 @@ QRegion MazePicture::TakeChangedMazeRegion()
 {
     changed_ = QRegion();
     return std::exchange(mazeChanged_, QRegion());
+}
+
+std::optional<std::int32_t> MazePicture::DistanceAt(std::int32_t x, std::int32_t y) const
+{
+    if (!distancesShown_ || !HasDistance(tints_, x, y))
+        return std::nullopt;
+    return tints_.distances(x, y);
 }
 
 CellTint MazePicture::TintAt(std::int32_t x, std::int32_t y) const

@@ -37,6 +37,12 @@ public:
     // outline: as cheap as the cells are few, whatever the tints' extent.
     bool ShowTintChanges(const ReplayTints &tints, const std::vector<CellXY> &cells);
     void ClearTints() { ShowTints({}); }
+    // Whether taken cells show their distance from the start, as they do at first: a view too
+    // far out has no room for the numbers. True when a cell redrawn lay under a sprite.
+    bool ShowDistances(bool shown);
+    bool DistancesShown() const { return distancesShown_; }
+    // The number a cell shows, none when it shows none.
+    std::optional<std::int32_t> DistanceAt(std::int32_t x, std::int32_t y) const;
     const ReplayTints &Tints() const { return tints_; }
     // Shows the composed picture again, wiping the sprites drawn since.
     void ShowMazeBitmap();
@@ -94,13 +100,14 @@ private:
     QImage tiles_;
     bool tilesKept_ = false;
     ReplayTints tints_;
+    bool distancesShown_ = true;
     QImage routes_;
     bool routesDrawn_ = false;
     // The red route's cells, while it is drawn; the dashed route drawn by ShowShortestRoute.
     std::vector<CellXY> redRoute_;
     bool shortestShown_ = false;
     // The pathway tile with each mark on it, made when first needed.
-    mutable std::array<std::array<QImage, 2>, 6> markedPathway_;
+    mutable std::array<std::array<QImage, 2>, CellTintCount> markedPathway_;
     QImage displayed_;
     // Where the displayed picture may differ from the composed one: sprites drawn since the
     // last full copy, and a start dot not shown yet.

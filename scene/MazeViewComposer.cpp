@@ -3,6 +3,7 @@
 
 #include "MazeViewComposer.h"
 
+#include "TintPainter.h"
 #include "ViewScale.h"
 
 #include <QPainter>
@@ -20,7 +21,7 @@ constexpr double FlatCellPixels = 4;
 constexpr double ThinnestPen = 1.75;
 
 // The kinds of cell a view shows: wall, or pathway with one of the marks, outlined or not.
-constexpr int CellKinds = 1 + 4 * 2;
+constexpr int CellKinds = 1 + CellTintCount * 2;
 
 int KindOf(std::int32_t code, CellTint tint, bool outlined)
 {
@@ -166,7 +167,7 @@ void MazeViewComposer::ComposeBlended(const MazeGrid &grid, const MazePicture &p
     }
 }
 
-// The routes and the sprites, drawn as the picture draws them, scaled.
+// The distances, routes and sprites, drawn as the picture draws them, scaled.
 void MazeViewComposer::ComposeLayers(const MazePicture &picture, const QRect &area, QImage &target, QPoint at) const
 {
     const QRect pictureArea = PictureRectOf(area, scale_);
@@ -175,12 +176,16 @@ void MazeViewComposer::ComposeLayers(const MazePicture &picture, const QRect &ar
     const bool anySprite = std::any_of(picture.Sprites().begin(), picture.Sprites().end(), [&](const auto &sprite) {
         return QRect(sprite.at, sprite.frame.size()).intersects(pictureArea);
     });
-    if (picture.Routes().empty() && !anySprite)
+    const QRect numbered = cells & QRect(0, 0, picture.Tints().distances.Columns(), picture.Tints().distances.Rows());
+    const bool distances = picture.DistancesShown() && !numbered.isEmpty();
+    if (picture.Routes().empty() && !anySprite && !distances)
         return;
     QPainter painter(&target);
     painter.setClipRect(QRect(at, area.size()));
     painter.translate(at - area.topLeft());
     painter.scale(scale_, scale_);
+    if (distances)
+        ComposeDistances(picture, numbered, painter);
     // Far out, the route's own pens would vanish; a line of one pixel still shows where it goes.
     const bool thin = scale_ * ThinnestPen < 1;
     for (const DrawnRoute &route : picture.Routes())
@@ -189,6 +194,16 @@ void MazeViewComposer::ComposeLayers(const MazePicture &picture, const QRect &ar
     for (const MazePicture::ShownSprite &sprite : picture.Sprites()) {
         if (QRect(sprite.at, sprite.frame.size()).intersects(pictureArea))
             painter.drawImage(sprite.at, sprite.frame);
+    }
+}
+
+void MazeViewComposer::ComposeDistances(const MazePicture &picture, const QRect &cells, QPainter &painter)
+{
+    for (std::int32_t y = cells.top(); y <= cells.bottom(); ++y) {
+        for (std::int32_t x = cells.left(); x <= cells.right(); ++x) {
+            if (const std::optional<std::int32_t> distance = picture.DistanceAt(x, y))
+                PaintDistance(painter, QRect(x * CellSize, y * CellSize, CellSize, CellSize), *distance);
+        }
     }
 }
 

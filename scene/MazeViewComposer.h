@@ -12,6 +12,8 @@
 
 #include <vector>
 
+class QPainter;
+
 // Composes any part of a view of the whole maze, at any zoom, from the maze and the layers the
 // picture keeps: tiles, marks, routes and sprites. Only the part asked for is composed, so no
 // picture of the whole maze is ever made; a 4096 x 4096 maze is 122,880 pixels square at 100 %.
@@ -43,6 +45,7 @@ private:
     void ComposeTiles(const MazeGrid &grid, const MazePicture &picture, const QRect &area, QImage &target, QPoint at);
     void ComposeBlended(const MazeGrid &grid, const MazePicture &picture, const QRect &area, QImage &target, QPoint at);
     void ComposeLayers(const MazePicture &picture, const QRect &area, QImage &target, QPoint at) const;
+    static void ComposeDistances(const MazePicture &picture, const QRect &cells, QPainter &painter);
     QImage ScaledTile(const QImage &tile);
     QRgb MeanColour(const QImage &tile);
 

@@ -117,10 +117,15 @@ const QImage &OutlineOverlay()
     return overlay;
 }
 
-void PaintDistance(QImage &picture, const QRect &cell, std::int32_t distance)
+bool DistanceReadable(double zoom)
 {
-    QPainter painter(&picture);
-    painter.setClipRect(cell);
+    return CellSize * zoom >= DistanceCellPixels;
+}
+
+void PaintDistance(QPainter &painter, const QRect &cell, std::int32_t distance)
+{
+    painter.save();
+    painter.setClipRect(cell, Qt::IntersectClip);
     QFont font = painter.font();
     font.setPixelSize(cell.height() / 3);
     font.setBold(true);
@@ -133,4 +138,5 @@ void PaintDistance(QImage &picture, const QRect &cell, std::int32_t distance)
         painter.drawText(corner.translated(offset), Qt::AlignLeft | Qt::AlignTop, text);
     painter.setPen(MarkLight);
     painter.drawText(corner, Qt::AlignLeft | Qt::AlignTop, text);
+    painter.restore();
 }

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 // How the marks of a replayed search look on a cell. Each tint is a colour wash and a mark of
 // its own, so they tell apart without colour too: a dot on the route, a cross on a dead end, a
 // bar on a cell cut from the route, a ring on a cell waiting in the queue, a square on a cell
@@ -16,5 +18,11 @@
 const QImage &TintOverlay(CellTint tint);
 const QImage &OutlineOverlay();
 
-// Writes a taken cell's distance from the start into its top-left corner.
-void PaintDistance(QImage &picture, const QRect &cell, std::int32_t distance);
+// A cell drawn narrower than this many pixels has no room for its distance from the start.
+constexpr double DistanceCellPixels = 24;
+// Whether a cell drawn at `zoom` (1 is 100 %) shows its distance.
+bool DistanceReadable(double zoom);
+
+// Writes a taken cell's distance from the start into its top-left corner, `cell` in the
+// painter's coordinates; the painter is left as it was.
+void PaintDistance(QPainter &painter, const QRect &cell, std::int32_t distance);

@@ -36,6 +36,7 @@ enum class CellTint : std::uint8_t {
     Waiting, // in a queue search's queue: the frontier
     Taken,   // taken from the queue
 };
+constexpr int CellTintCount = static_cast<int>(CellTint::Taken) + 1;
 
 // The cells the tints cover on the search window: its 21 x 14 and the cells the picture shows,
 // partly shown ones included, beside and below it.

@@ -180,6 +180,45 @@ private slots:
             QCOMPARE(route.pixel(x, 15), qRgb(255, 0, 0));
     }
 
+    // A queue search's taken cells carry their distance from the start, in the picture and
+    // in the view alike, beyond the picture too; a view with no room for them shows the marks
+    // alone, as a picture without distances does.
+    void distancesShowWhereThereIsRoom()
+    {
+        Scene numbered(30, 20);
+        Scene plain(30, 20);
+        for (Scene *scene : {&numbered, &plain}) {
+            for (const CellXY cell : {CellXY{1, 1}, CellXY{2, 1}, CellXY{3, 1}, CellXY{25, 18}})
+                scene->grid.MazeCells(cell.x, cell.y) = CellPathway;
+            scene->picture.DrawMaze(scene->grid);
+            ReplayTints tints(WholeMazeArea(scene->grid), scene == &numbered);
+            tints.tints(1, 1) = CellTint::Waiting;
+            tints.tints(2, 1) = CellTint::Taken;
+            tints.tints(3, 1) = CellTint::Route;
+            tints.tints(25, 18) = CellTint::Taken;
+            if (scene == &numbered) {
+                tints.distances(2, 1) = 7;
+                tints.distances(3, 1) = 12;
+                tints.distances(25, 18) = 40;
+            }
+            scene->picture.ShowTints(tints);
+        }
+        const QImage withNumbers = numbered.picture.Displayed().copy();
+        const QRect picture(0, 0, MapWidthPx, MapHeightPx);
+        const QRect beyond(25 * CellSize, 18 * CellSize, CellSize, CellSize);
+        QVERIFY(withNumbers.copy(60, 30, 60, 30) != plain.picture.Displayed().copy(60, 30, 60, 30));
+        QCOMPARE(withNumbers.copy(30, 30, 30, 30), plain.picture.Displayed().copy(30, 30, 30, 30));
+        QCOMPARE(FirstDifference(numbered.Composed(1, picture), withNumbers), QString());
+        QVERIFY(numbered.Composed(1, beyond) != plain.Composed(1, beyond));
+
+        numbered.picture.ShowDistances(false);
+        QCOMPARE(FirstDifference(numbered.picture.Displayed(), plain.picture.Displayed()), QString());
+        const QRect whole(0, 0, 675, 450);
+        QCOMPARE(FirstDifference(numbered.Composed(0.75, whole), plain.Composed(0.75, whole)), QString());
+        numbered.picture.ShowDistances(true);
+        QCOMPARE(FirstDifference(numbered.picture.Displayed(), withNumbers), QString());
+    }
+
     // Far out a cell is one colour, its tile's mean; a pixel over several cells is theirs.
     void farOutCellsAreTheirTilesMean()
     {

@@ -190,6 +190,23 @@ private slots:
         QVERIFY(!view->horizontalScrollBar()->isVisible() && !view->verticalScrollBar()->isVisible());
     }
 
+    // A queue search numbers its taken cells only while a cell is drawn 24 pixels wide or more.
+    void distancesNeedRoom()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load({"....", "....", "...."});
+        w.MenuBreadthFirst->trigger();
+        w.MenuShowSearch->setChecked(true);
+        shown.Run({0, 0}, {3, 2});
+        w.Replay->ShowResult();
+        QCOMPARE(w.Picture.DistanceAt(3, 2), std::optional(5));
+        w.MenuZoomOut->trigger(); // 22.5 pixels a cell
+        QCOMPARE(w.Picture.DistanceAt(3, 2), std::nullopt);
+        w.MenuFitToWindow->trigger(); // 26 pixels
+        QCOMPARE(w.Picture.DistanceAt(3, 2), std::optional(5));
+    }
+
     // Ctrl and the wheel zoom a step a notch about the pointer; the wheel alone scrolls.
     void theWheelZoomsAboutThePointer()
     {

@@ -69,6 +69,20 @@ private slots:
         QVERIFY(w.Picture(1).PathDrawn);
     }
 
+    // Fitted too small, the views leave out the distances.
+    void smallViewsLeaveOutTheDistances()
+    {
+        SideBySideWindow w;
+        w.Follow(OpenMaze());
+        w.Replays()->Leader()->ShowResult();
+        w.resize(1400, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.Picture(1).DistanceAt(7, 5), std::optional(12));
+        w.resize(700, 500);
+        QTRY_COMPARE(w.Picture(1).DistanceAt(7, 5), std::nullopt);
+    }
+
     // The bar follows the longer replay; an edit stops both and says so.
     void theBarFollowsTheLongerAndAnEditStops()
     {

@@ -6,6 +6,7 @@
 #include "QueueSearch.h"
 #include "ReplayBar.h"
 #include "SearchNarration.h"
+#include "TintPainter.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,7 +20,7 @@ namespace {
 // The picture fitted to the view, its proportions kept; at its own size, copied as it is.
 class FittedPicture : public QWidget {
 public:
-    FittedPicture(const MazePicture &picture, QWidget *parent) : QWidget(parent), picture_(picture)
+    FittedPicture(MazePicture &picture, QWidget *parent) : QWidget(parent), picture_(picture)
     {
         setMinimumSize(MapWidthPx / 2, MapHeightPx / 2);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -38,6 +39,13 @@ public:
     }
 
 protected:
+    // Fitted small, the cells have no room for their distances from the start.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        picture_.ShowDistances(DistanceReadable(double(Target().width()) / picture_.Displayed().width()));
+        QWidget::resizeEvent(event);
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
@@ -68,7 +76,7 @@ private:
         return {QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
     }
 
-    const MazePicture &picture_;
+    MazePicture &picture_;
 };
 
 SearchKind KindOf(const QComboBox *choice)

@@ -6,7 +6,9 @@
 
 #include "MazeMapView.h"
 #include "MazeScrollView.h"
+#include "RunnerAnimation.h"
 #include "StatusLine.h"
+#include "TintPainter.h"
 #include "ViewScale.h"
 #include "Wendmark_main_unit.h"
 
@@ -33,6 +35,7 @@ void TWendmarkMainForm::CreateViewMenu()
     connect(MenuFitToWindow, &QAction::triggered, MazeMapScrollView, &MazeScrollView::SetFitting);
     connect(MazeMapScrollView, &MazeScrollView::FittingChanged, MenuFitToWindow, &QAction::setChecked);
     connect(MazeMapScrollView, &MazeScrollView::ZoomChanged, this, &TWendmarkMainForm::UpdateZoomActions);
+    connect(MazeMapScrollView, &MazeScrollView::ZoomChanged, this, &TWendmarkMainForm::ShowDistancesAt);
     view->addSeparator();
     MenuFullScreen = view->addAction(tr("Full &Screen"), QKeySequence(Qt::Key_F11), this,
                                      &TWendmarkMainForm::MenuFullScreenClick);
@@ -75,6 +78,16 @@ void TWendmarkMainForm::UpdateZoomActions()
     const double zoom = MazeMapScrollView->Zoom();
     MenuZoomIn->setEnabled(ZoomInStep(zoom) != zoom);
     MenuZoomOut->setEnabled(ZoomOutStep(zoom) != zoom);
+}
+
+// Far out, a cell has no room for its distance from the start.
+void TWendmarkMainForm::ShowDistancesAt(double zoom)
+{
+    if (Picture.ShowDistances(DistanceReadable(zoom))) {
+        Picture.ShowMazeBitmap();
+        DrawStandingSprites(Runner, Picture, Strips);
+    }
+    MazeMapImage->ShowChanges(Picture.TakeChangedMazeRegion());
 }
 
 void TWendmarkMainForm::MenuFullScreenClick()

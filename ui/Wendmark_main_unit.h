@@ -266,6 +266,7 @@ private:
     void CreateSearchMenu();
     void CreateViewMenu();
     void UpdateZoomActions();
+    void ShowDistancesAt(double zoom);
     void FitOnScreen();
     void FollowWhatMoves();
     void TellOfTheUnsearchedPart();
