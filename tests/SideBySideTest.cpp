@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(pair->Leader(), wide);
         const std::size_t shorter = aStar->StepCount();
         QVERIFY(shorter + 5 < wide->StepCount());
-        QVERIFY(w.Sentence(0)->text().startsWith(QString("Showing the search: %1 step").arg(shorter)));
+        QVERIFY(w.Sentence(0).startsWith(QString("Showing the search: %1 step").arg(shorter)));
 
         QSignalSpy finished(pair, &PairedReplay::Finished);
         for (std::size_t k = 1; k <= shorter + 2; ++k) {
@@ -49,16 +49,16 @@ private slots:
             QCOMPARE(wide->Position(), k);
             QCOMPARE(aStar->Position(), std::min(k, shorter));
         }
-        QCOMPARE(w.Sentence(0)->text(), QString("Finished at step %1.").arg(shorter));
+        QCOMPARE(w.Sentence(0), QString("Finished at step %1.").arg(shorter));
         QVERIFY(w.Figures(0)->text().startsWith("Taken "));
         QVERIFY(w.Figures(1)->text().isEmpty());
-        QVERIFY(w.Sentence(1)->text().startsWith(QString("Step %1: takes column").arg(shorter + 2)));
+        QVERIFY(w.Sentence(1).startsWith(QString("Step %1: takes column").arg(shorter + 2)));
         // Back before the end, the shorter replay is back in its steps.
         wide->StepBack();
         wide->StepBack();
         wide->StepBack();
         QCOMPARE(aStar->Position(), shorter - 1);
-        QVERIFY(w.Sentence(0)->text().startsWith(QString("Step %1: takes column").arg(shorter - 1)));
+        QVERIFY(w.Sentence(0).startsWith(QString("Step %1: takes column").arg(shorter - 1)));
 
         wide->ShowResult();
         QCOMPARE(finished.count(), 1);

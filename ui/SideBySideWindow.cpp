@@ -79,6 +79,8 @@ private:
     MazePicture &picture_;
 };
 
+constexpr int SentencePeriodMs = 40;
+
 SearchKind KindOf(const QComboBox *choice)
 {
     return static_cast<SearchKind>(choice->currentIndex());
@@ -112,6 +114,8 @@ SideBySideWindow::SideBySideWindow(QWidget *parent) : QWidget(parent, Qt::Window
         bar_->Attach(leader);
     });
     connect(replays_, &PairedReplay::StepsShown, this, &SideBySideWindow::ShowStep);
+    sentencesDue_.setSingleShot(true);
+    connect(&sentencesDue_, &QTimer::timeout, this, &SideBySideWindow::ShowSentences);
     connect(replays_, &PairedReplay::Finished, this, &SideBySideWindow::Finished);
 }
 
@@ -217,29 +221,59 @@ void SideBySideWindow::ShowStep(int side)
     Pane &pane = panes_[static_cast<std::size_t>(side)];
     const ReplayController *replay = replays_->Side(side);
     static_cast<FittedPicture *>(pane.view)->ShowChanges(pane.picture.TakeChangedRegion());
-    if (pane.record.TooLongToReplay())
-        pane.sentence->setText(tr("This search is too long to replay."));
-    else if (replays_->WaitsAtEnd(side))
-        pane.sentence->setText(tr("Finished at step %1.").arg(replay->StepCount()));
-    else if (replay->Position() == 0)
-        pane.sentence->setText(tr("Showing the search: %n step(s).", nullptr, int(replay->StepCount())));
-    else
-        pane.sentence->setText(StepSentence(replay->Playback(), replay->Position() - 1));
+    ShowSentencesSoon();
     if (replay->Position() == replay->StepCount())
         ShowEnd(side);
-    else
+    else if (!pane.figures->text().isEmpty())
         pane.figures->clear();
 }
 
+QString SideBySideWindow::Sentence(int side) const
+{
+    return sentencesDue_.isActive() ? SentenceOf(side) : panes_[static_cast<std::size_t>(side)].sentence->text();
+}
+
+QString SideBySideWindow::SentenceOf(int side) const
+{
+    const Pane &pane = panes_[static_cast<std::size_t>(side)];
+    const ReplayController *replay = replays_->Side(side);
+    if (pane.record.TooLongToReplay())
+        return tr("This search is too long to replay.");
+    if (replays_->WaitsAtEnd(side))
+        return tr("Finished at step %1.").arg(replay->StepCount());
+    if (replay->Position() == 0)
+        return tr("Showing the search: %n step(s).", nullptr, int(replay->StepCount()));
+    return StepSentence(replay->Playback(), replay->Position() - 1);
+}
+
+void SideBySideWindow::ShowSentencesSoon()
+{
+    if (!sinceSentences_.isValid() || sinceSentences_.elapsed() >= SentencePeriodMs)
+        ShowSentences();
+    else if (!sentencesDue_.isActive())
+        sentencesDue_.start(SentencePeriodMs - static_cast<int>(sinceSentences_.elapsed()));
+}
+
+void SideBySideWindow::ShowSentences()
+{
+    sentencesDue_.stop();
+    for (int side = 0; side < 2; ++side)
+        panes_[static_cast<std::size_t>(side)].sentence->setText(SentenceOf(side));
+    sinceSentences_.restart();
+}
+
+// Once: a side waiting at its end is shown again on every tick of the other.
 void SideBySideWindow::ShowEnd(int side)
 {
     Pane &pane = panes_[static_cast<std::size_t>(side)];
-    pane.figures->setText(FiguresSentence(FiguresOf(pane.record)));
+    if (pane.figures->text().isEmpty())
+        pane.figures->setText(FiguresSentence(FiguresOf(pane.record)));
 }
 
 // Each view shows its route in red, as the main window does on arrival.
 void SideBySideWindow::Finished()
 {
+    ShowSentences();
     for (int side = 0; side < 2; ++side) {
         Pane &pane = panes_[static_cast<std::size_t>(side)];
         ShowEnd(side);

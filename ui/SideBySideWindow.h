@@ -9,6 +9,8 @@
 #include "PathSearch.h"
 #include "SearchRecord.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -49,7 +51,8 @@ public:
 
     // 0 left, 1 right.
     QComboBox *Choice(int side) const { return panes_[static_cast<std::size_t>(side)].choice; }
-    QLabel *Sentence(int side) const { return panes_[static_cast<std::size_t>(side)].sentence; }
+    // The side's sentence, as shown or about to be.
+    QString Sentence(int side) const;
     QLabel *Figures(int side) const { return panes_[static_cast<std::size_t>(side)].figures; }
     const MazePicture &Picture(int side) const { return panes_[static_cast<std::size_t>(side)].picture; }
     PairedReplay *Replays() const { return replays_; }
@@ -74,6 +77,9 @@ private:
     void Replay();
     void SearchSide(int side);
     void ShowStep(int side);
+    QString SentenceOf(int side) const;
+    void ShowSentencesSoon();
+    void ShowSentences();
     void ShowEnd(int side);
     void Finished();
 
@@ -85,4 +91,8 @@ private:
     bool hasSearch_ = false;
     bool mazeChanged_ = false;
     qreal normalPointSize_ = 0;
+    // Word-wrapped sentences cost a layout each time they change: a running replay shows
+    // them no oftener than the eye can read, as the main window's status line does.
+    QElapsedTimer sinceSentences_;
+    QTimer sentencesDue_;
 };
