@@ -5,6 +5,7 @@
 
 #include "PictureGeometry.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -122,21 +123,44 @@ bool DistanceReadable(double zoom)
     return CellSize * zoom >= DistanceCellPixels;
 }
 
-void PaintDistance(QPainter &painter, const QRect &cell, std::int32_t distance)
+namespace {
+
+// The number with a dark rim, so that the light figure reads on every texture.
+void PaintNumber(QPainter &painter, const QRect &cell, std::int32_t distance)
 {
-    painter.save();
-    painter.setClipRect(cell, Qt::IntersectClip);
     QFont font = painter.font();
     font.setPixelSize(cell.height() / 3);
     font.setBold(true);
     painter.setFont(font);
     const QString text = QString::number(distance);
     const QRect corner = cell.adjusted(2, 0, 0, 0);
-    // A dark rim first, so the light figure reads on every texture.
     painter.setPen(MarkDark);
     for (const QPoint &offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
         painter.drawText(corner.translated(offset), Qt::AlignLeft | Qt::AlignTop, text);
     painter.setPen(MarkLight);
     painter.drawText(corner, Qt::AlignLeft | Qt::AlignTop, text);
-    painter.restore();
+}
+
+// Laid out and drawn once a number: text costs far more than copying its pixels, and a replay
+// tick draws a number or two.
+const QImage &DistanceOverlay(std::int32_t distance)
+{
+    constexpr qsizetype KeptNumbers = 4096;
+    static QHash<std::int32_t, QImage> overlays;
+    auto found = overlays.find(distance);
+    if (found == overlays.end()) {
+        if (overlays.size() >= KeptNumbers)
+            overlays.clear();
+        found = overlays.insert(distance, Overlay([distance](QPainter &painter, const QRect &cell) {
+                                    PaintNumber(painter, cell, distance);
+                                }));
+    }
+    return *found;
+}
+
+} // namespace
+
+void PaintDistance(QPainter &painter, const QRect &cell, std::int32_t distance)
+{
+    painter.drawImage(cell, DistanceOverlay(distance));
 }
