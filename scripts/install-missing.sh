@@ -15,13 +15,15 @@ install_missing() {
 }
 
 # What building and running the program needs.
-# (qt6-tools-dev and qt6-l10n-tools make the translations, qt6-translations-l10n has Qt's own.)
-program_packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
-    qt6-translations-l10n libgl-dev fonts-dejavu-core)
+# (qt6-tools-dev and qt6-l10n-tools make the translations, qt6-translations-l10n has Qt's own;
+# giflib, libimagequant and libwebp write the animations, found through pkgconf.)
+program_packages=(build-essential cmake pkgconf qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+    qt6-translations-l10n qt6-svg-dev libgl-dev fonts-dejavu-core libgif-dev libimagequant-dev libwebp-dev)
 # And what the tests, the fuzzer, the benchmarks and the Xvfb run need besides (libx11-dev
-# for the start-up probe, which watches the screen).
+# for the start-up probe, which watches the screen; poppler-utils reads the printed
+# worksheet's text back).
 test_packages=("${program_packages[@]}" libbenchmark-dev clang-14 libclang-rt-14-dev
-    xvfb xauth imagemagick x11-utils xdotool libx11-dev)
+    xvfb xauth imagemagick x11-utils xdotool libx11-dev poppler-utils)
 # And what scripts/package.sh and its checks need besides: dpkg-shlibdeps (dpkg-dev, which
 # calls `file`) for the dependencies, and the validators of the package and its files.
 package_packages=("${program_packages[@]}" dpkg-dev file lintian appstream desktop-file-utils
