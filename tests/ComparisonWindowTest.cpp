@@ -298,6 +298,19 @@ private slots:
         QCOMPARE(clipboard->text(), text);
     }
 
+    // The fields for a file are the table's, with no window made.
+    void givesTheTableAsFields_data() { copiesTheTableAsText_data(); }
+
+    void givesTheTableAsFields()
+    {
+        QFETCH(SettingsComparison, comparison);
+        QFETCH(QString, text);
+        QString joined;
+        for (const QStringList &row : ComparisonWindow::TableFields(comparison))
+            joined += row.join('\t') + '\n';
+        QCOMPARE(joined, text);
+    }
+
     void aChangedMazeGreysTheNumbers()
     {
         ShownComparison shown(RouteFound());

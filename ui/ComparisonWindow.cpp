@@ -221,12 +221,33 @@ void ComparisonWindow::FillCells(const SettingsComparison &result)
         for (int c = 0; c < ColumnCount; ++c) {
             QTableWidgetItem *item = table_->item(r, c);
             const Figure &figure = rows[r][c];
-            const bool noRoute = c == RouteColumn && !RowHasRoute(result, r);
-            item->setText(figure ? QString::number(*figure) : noRoute ? tr("no route") : QString());
+            item->setText(CellText(result, r, c));
             const bool bar = figure && maxima[c] > 0;
             item->setData(NumberBarDelegate::BarRole, bar ? QVariant(double(*figure) / maxima[c]) : QVariant());
         }
     }
+}
+
+QString ComparisonWindow::CellText(const SettingsComparison &result, int row, int column)
+{
+    const Figure figure = FiguresOfRow(result, row)[column];
+    const bool noRoute = column == RouteColumn && !RowHasRoute(result, row);
+    return figure ? QString::number(*figure) : noRoute ? tr("no route") : QString();
+}
+
+QList<QStringList> ComparisonWindow::TableFields(const SettingsComparison &result)
+{
+    QStringList header{QString()};
+    for (int c = 0; c < ColumnCount; ++c)
+        header << tr(ColumnNames[c]);
+    QList<QStringList> fields{header};
+    for (int r = 0; r < RowCount; ++r) {
+        QStringList row{tr(RowNames[r])};
+        for (int c = 0; c < ColumnCount; ++c)
+            row << CellText(result, r, c);
+        fields << row;
+    }
+    return fields;
 }
 
 void ComparisonWindow::MarkMazeChanged()

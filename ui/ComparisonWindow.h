@@ -48,8 +48,12 @@ public:
     static constexpr int CopiedShownMs = 3000;
     // Beside `window`: to its right where the screen has room, else over its right edge.
     void PlaceBeside(const QWidget *window);
+    // The table the window shows for `result`, as fields: the column names after an empty
+    // field, then each row's name and its cells, empty where the table's are.
+    static QList<QStringList> TableFields(const SettingsComparison &result);
 
 private:
+    static QString CellText(const SettingsComparison &result, int row, int column);
     void CreateTable();
     void FitTable();
     void FillCells(const SettingsComparison &result);
