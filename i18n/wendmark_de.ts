@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnimationExportDialog</name>
+    <message>
+        <source>Export replay as animation</source>
+        <translation>Wiedergabe als Animation exportieren</translation>
+    </message>
+    <message>
+        <source>Animated GIF</source>
+        <translation>Animiertes GIF</translation>
+    </message>
+    <message>
+        <source>Animated WebP, lossless</source>
+        <translation>Animiertes WebP, verlustfrei</translation>
+    </message>
+    <message>
+        <source>%L1 steps/s</source>
+        <translation>%L1 Schritte/s</translation>
+    </message>
+    <message>
+        <source>How many steps of the search the animation shows a second</source>
+        <translation>Wie viele Schritte der Suche die Animation pro Sekunde zeigt</translation>
+    </message>
+    <message>
+        <source>Each step&apos;s &amp;sentence under the picture</source>
+        <translation>Der &amp;Satz jedes Schritts unter dem Bild</translation>
+    </message>
+    <message>
+        <source>The runner&apos;s &amp;walk after the search, 25 frames a second</source>
+        <translation>Der &amp;Lauf der Figur nach der Suche, 25 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Pace:</source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>&amp;Vergrößerung:</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>Mit:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Only one maze file can be opened.</source>
@@ -318,6 +369,96 @@ Argumente:
     <message>
         <source>S&amp;etting:</source>
         <translation>&amp;Einstellung:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommands</name>
+    <message>
+        <source>Depth-first search, apriori knowledge off, loop elimination off</source>
+        <translation>Tiefensuche, A-priori-Wissen aus, Schleifenentfernung aus</translation>
+    </message>
+    <message>
+        <source>Depth-first search, apriori knowledge off, loop elimination on</source>
+        <translation>Tiefensuche, A-priori-Wissen aus, Schleifenentfernung an</translation>
+    </message>
+    <message>
+        <source>Depth-first search, apriori knowledge on, loop elimination off</source>
+        <translation>Tiefensuche, A-priori-Wissen an, Schleifenentfernung aus</translation>
+    </message>
+    <message>
+        <source>Depth-first search, apriori knowledge on, loop elimination on</source>
+        <translation>Tiefensuche, A-priori-Wissen an, Schleifenentfernung an</translation>
+    </message>
+    <message>
+        <source>Export figures</source>
+        <translation>Zahlen exportieren</translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation>Tabellendateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The figures could not be written to %1: %2</source>
+        <translation>Die Zahlen konnten nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Worksheet: trace the search</source>
+        <translation>Arbeitsblatt: Verfolgen Sie die Suche</translation>
+    </message>
+    <message>
+        <source>Worksheet: the answer</source>
+        <translation>Arbeitsblatt: die Lösung</translation>
+    </message>
+    <message>
+        <source>Number the cells in the order the depth-first search enters them. Cross out the dead ends.</source>
+        <translation>Nummerieren Sie die Felder in der Reihenfolge, in der die Tiefensuche sie betritt. Streichen Sie die Sackgassen durch.</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>dead end</source>
+        <translation>Sackgasse</translation>
+    </message>
+    <message>
+        <source>cut from the route</source>
+        <translation>aus dem Weg entfernt</translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation>Weg</translation>
+    </message>
+    <message>
+        <source>The searched area is too large for a worksheet: on this paper its cells would be smaller than %L1 mm, too small for their numbers.</source>
+        <translation>Der Suchbereich ist zu groß für ein Arbeitsblatt: Auf diesem Papier wären seine Felder kleiner als %L1 mm, zu klein für ihre Nummern.</translation>
+    </message>
+    <message>
+        <source>Wendmark worksheet</source>
+        <translation>Wendmark-Arbeitsblatt</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialogs</name>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Every picture pixel becomes a square of this many pixels</source>
+        <translation>Jedes Bildpixel wird ein Quadrat aus so vielen Pixeln</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source>A picture may be at most %1 pixels a side: choose a smaller scale or the search area.</source>
+        <translation>Ein Bild darf höchstens %1 Pixel breit und hoch sein: Wählen Sie eine kleinere Vergrößerung oder den Suchbereich.</translation>
     </message>
 </context>
 <context>
@@ -738,6 +879,69 @@ Argumente:
     <message>
         <source>Messages</source>
         <translation>Meldungen</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExportDialog</name>
+    <message>
+        <source>Export picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>SVG drawing, routes and marks as shapes</source>
+        <translation>SVG-Zeichnung, Wege und Markierungen als Formen</translation>
+    </message>
+    <message>
+        <source>The searched area</source>
+        <translation>Der Suchbereich</translation>
+    </message>
+    <message>
+        <source>The whole maze</source>
+        <translation>Das ganze Labyrinth</translation>
+    </message>
+    <message>
+        <source>&amp;Routes</source>
+        <translation>&amp;Wege</translation>
+    </message>
+    <message>
+        <source>&amp;Marks of the search</source>
+        <translation>&amp;Markierungen der Suche</translation>
+    </message>
+    <message>
+        <source>The runner and the &amp;destination marker</source>
+        <translation>Die Figur und die &amp;Zielmarke</translation>
+    </message>
+    <message>
+        <source>C&amp;oordinates</source>
+        <translation>&amp;Koordinaten</translation>
+    </message>
+    <message>
+        <source>&amp;Legend</source>
+        <translation>&amp;Legende</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Vergrößerung:</translation>
+    </message>
+    <message>
+        <source>&amp;Area:</source>
+        <translation>&amp;Bereich:</translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation>Mit:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +1737,18 @@ Argumente:
     <message>
         <source>&amp;A*</source>
         <translation>&amp;A*</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Figures…</source>
+        <translation>&amp;Zahlen …</translation>
+    </message>
+    <message>
+        <source>&amp;Print Worksheet…</source>
+        <translation>Arbeitsblatt &amp;drucken …</translation>
     </message>
 </context>
 <context>

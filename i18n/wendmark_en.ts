@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AnimationExportDialog</name>
+    <message>
+        <source>Export replay as animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animated GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animated WebP, lossless</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 steps/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many steps of the search the animation shows a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each step&apos;s &amp;sentence under the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The runner&apos;s &amp;walk after the search, 25 frames a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pace:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Only one maze file can be opened.</source>
@@ -306,6 +357,96 @@ Arguments:
     </message>
     <message>
         <source>S&amp;etting:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommands</name>
+    <message>
+        <source>Depth-first search, apriori knowledge off, loop elimination off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth-first search, apriori knowledge off, loop elimination on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth-first search, apriori knowledge on, loop elimination off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth-first search, apriori knowledge on, loop elimination on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreadsheet files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The figures could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worksheet: trace the search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worksheet: the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number the cells in the order the depth-first search enters them. Cross out the dead ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dead end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cut from the route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The searched area is too large for a worksheet: on this paper its cells would be smaller than %L1 mm, too small for their numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wendmark worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialogs</name>
+    <message>
+        <source>%1×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every picture pixel becomes a square of this many pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A picture may be at most %1 pixels a side: choose a smaller scale or the search area.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -725,6 +866,69 @@ Arguments:
     <name>MessageStrip</name>
     <message>
         <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureExportDialog</name>
+    <message>
+        <source>Export picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG drawing, routes and marks as shapes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The searched area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole maze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Marks of the search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The runner and the &amp;destination marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;oordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Area:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1519,6 +1723,17 @@ Arguments:
     </message>
     <message>
         <source>&amp;A*</source>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Figures…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Worksheet…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "PathSearch.h"
+#include "PdfSupport.h"
 #include "RouteSupport.h"
 #include "SearchRecord.h"
 #include "TestSupport.h"
@@ -9,9 +10,7 @@
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,39 +82,6 @@ bool PrintToPdf(const QString &path, const WorksheetContent &content, QPageSize 
     return PaintWorksheet(printer, content, Texts());
 }
 
-QString Run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(program), arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// A word pdftotext found on a page, its box in points from the page's corner.
-struct PdfWord {
-    int page = 0;
-    QRectF box;
-    QString text;
-};
-
-QList<PdfWord> Words(const QString &pdf)
-{
-    static const QRegularExpression page("<page ");
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    QList<PdfWord> words;
-    const QStringList pages = Run("pdftotext", {"-bbox", pdf, "-"}).split(page);
-    for (int p = 1; p < pages.size(); ++p) {
-        for (const QRegularExpressionMatch &m : word.globalMatch(pages[p])) {
-            words.append({p, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
-                          m.captured(5)});
-        }
-    }
-    return words;
-}
-
 } // namespace
 
 class WorksheetTest : public QObject {
@@ -134,7 +100,7 @@ private slots:
 
 void WorksheetTest::initTestCase()
 {
-    QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext (poppler-utils) is needed");
+    QVERIFY2(HavePdfTools(), "pdftotext and pdfinfo (poppler-utils) are needed");
 }
 
 void WorksheetTest::paper_data()
@@ -198,19 +164,17 @@ void WorksheetTest::pagesRead()
     QTemporaryDir dir;
     const QString pdf = dir.filePath("worksheet.pdf");
     QVERIFY(PrintToPdf(pdf, sheet.content, QPageSize(QPageSize::A4)));
-    const QStringList pages = Run("pdftotext", {"-layout", pdf, "-"}).split('\f');
-    QCOMPARE(pages.size(), 3); // the last form feed ends page two
+    const QStringList pages = PdfPages(pdf);
+    QCOMPARE(pages.size(), 2);
     const WorksheetTexts texts = Texts();
-    // The font's ligatures ("fi") come back as characters of their own.
-    const auto simplified = [](const QString &page) { return page.normalized(QString::NormalizationForm_KC).simplified(); };
-    const QString task = simplified(pages[0]);
-    const QString answer = simplified(pages[1]);
+    const QString &task = pages[0];
+    const QString &answer = pages[1];
     for (const QString &text : {texts.taskTitle, texts.search, texts.instruction, texts.start, texts.destination})
         QVERIFY2(task.contains(text), qPrintable(text + " not on page one: " + task));
     for (const QString &text : {texts.answerTitle, texts.search, texts.figures, texts.deadEnd, texts.cut, texts.route})
         QVERIFY2(answer.contains(text), qPrintable(text + " not on page two: " + answer));
     QVERIFY(!answer.contains(texts.instruction));
-    const QString info = Run("pdfinfo", {pdf});
+    const QString info = RunPdfTool("pdfinfo", {pdf});
     QVERIFY2(info.contains(QRegularExpression("Page size: .* pts \\(A4\\)")), qPrintable(info));
 }
 
@@ -227,7 +191,7 @@ void WorksheetTest::numbersSitInTheirCells()
     const WorksheetLayout layout(printer.pageLayout(), sheet.content.columns, sheet.content.rows);
     QVERIFY(layout.Fits());
     std::vector<CellXY> numbered(sheet.content.order.size(), CellXY{-1, -1});
-    for (const PdfWord &word : Words(pdf)) {
+    for (const PdfWord &word : PdfWords(pdf)) {
         if (!layout.GridRect().contains(word.box.center()))
             continue;
         QCOMPARE(word.page, 2);

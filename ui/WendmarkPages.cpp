@@ -68,6 +68,7 @@ void TWendmarkMainForm::CreateMenu()
     for (int i = 0; i < examples.size(); ++i)
         MenuOpenExample->addAction(examples[i].title, this, [this, i] { MenuOpenExampleClick(i); });
     MenuSave = file->addAction(tr("&Save"), QKeySequence::Save, this, &TWendmarkMainForm::MenuSaveClick);
+    CreateExportItems(file);
     file->addSeparator();
     MenuExit = file->addAction(tr("E&xit"), QKeySequence::Quit, this, &TWendmarkMainForm::MenuExitClick);
     // It stays in reach while a file is read or written: it closes the window, which stops them.

@@ -6,6 +6,7 @@
 
 #include "ClassroomView.h"
 #include "ComparisonWindow.h"
+#include "ExportCommands.h"
 #include "ForkQuestions.h"
 #include "MazeMapView.h"
 #include "MessageStrip.h"
@@ -118,6 +119,7 @@ void TWendmarkMainForm::RunSearch()
     lastArea_ = SearchedArea();
     Search.Area = lastArea_;
     lastSearchValid_ = true;
+    Exports->SearchRan(Search);
     UpdateSearchAgain();
     UpdateComparison();
     UpdateSideBySide();
@@ -186,6 +188,8 @@ void TWendmarkMainForm::UpdateSearchAgain()
     MenuSearchAgain->setEnabled(available);
     MenuCompareSettings->setEnabled(available);
     MenuCompareSideBySide->setEnabled(available);
+    MenuExportFigures->setEnabled(available);
+    MenuPrintWorksheet->setEnabled(available);
 }
 
 void TWendmarkMainForm::MenuCompareSettingsClick()

@@ -45,6 +45,7 @@ class ClassroomView;
 class ForkQuestions;
 class MessageStrip;
 class ReplayBar;
+class ExportCommands;
 class HelpWindow;
 class StatusLine;
 
@@ -122,6 +123,11 @@ public:
     QAction *MenuOpen = nullptr;
     QAction *MenuSave = nullptr;
     QAction *MenuExit = nullptr;
+    // File, Export and File, Print Worksheet, and what carries them out.
+    QMenu *MenuExport = nullptr;
+    QAction *MenuExportFigures = nullptr;
+    QAction *MenuPrintWorksheet = nullptr;
+    ExportCommands *Exports = nullptr;
     QMenu *MenuOpenExample = nullptr;
     QAction *MenuUndo = nullptr;
     QAction *MenuRedo = nullptr;
@@ -263,6 +269,7 @@ private:
 
     void CreateMenu();
     void CreateEditMenu();
+    void CreateExportItems(QMenu *file);
     void CreateSearchMenu();
     void CreateViewMenu();
     void UpdateZoomActions();

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The Wendmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ExportCommands.h"
+
+#include "ComparisonWindow.h"
+#include "CsvWriter.h"
+#include "SearchNarration.h"
+#include "SearchRecord.h"
+#include "SettingsComparison.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+// The searched part: the whole of it is on the worksheet.
+constexpr std::int32_t SheetColumns = MaxSearchX + 1;
+constexpr std::int32_t SheetRows = MaxSearchY + 1;
+
+const char *const SearchNames[2][2] = {
+    {QT_TRANSLATE_NOOP("ExportCommands", "Depth-first search, apriori knowledge off, loop elimination off"),
+     QT_TRANSLATE_NOOP("ExportCommands", "Depth-first search, apriori knowledge off, loop elimination on")},
+    {QT_TRANSLATE_NOOP("ExportCommands", "Depth-first search, apriori knowledge on, loop elimination off"),
+     QT_TRANSLATE_NOOP("ExportCommands", "Depth-first search, apriori knowledge on, loop elimination on")},
+};
+
+} // namespace
+
+ExportCommands::ExportCommands(QWidget *window, MazeGrid &maze, const SearchRecord &lastSearch,
+                               std::function<void(const QString &)> showMessage)
+    : QObject(window), window_(window), maze_(maze), record_(lastSearch), showMessage_(std::move(showMessage))
+{
+}
+
+QFileDialog *ExportCommands::FiguresDialog()
+{
+    if (!figuresDialog_) {
+        figuresDialog_ = new QFileDialog(window_, tr("Export figures"));
+        figuresDialog_->setObjectName("FiguresSaveDialog");
+        figuresDialog_->setAcceptMode(QFileDialog::AcceptSave);
+        figuresDialog_->setNameFilters({tr("Spreadsheet files (*.csv)")});
+        figuresDialog_->setDefaultSuffix("csv");
+    }
+    return figuresDialog_;
+}
+
+void ExportCommands::ExportFigures()
+{
+    QFileDialog *dialog = FiguresDialog();
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return;
+    WriteFigures(dialog->selectedFiles().constFirst());
+}
+
+bool ExportCommands::WriteFigures(const QString &fileName)
+{
+    const CellXY start{lastSearch_.StartX, lastSearch_.StartY};
+    const CellXY goal{lastSearch_.GoalX, lastSearch_.GoalY};
+    const SettingsComparison comparison = CompareSettings(maze_, start, goal);
+    const QString error = WriteCsv(fileName, {ComparisonWindow::TableFields(comparison)});
+    if (error.isEmpty())
+        return true;
+    showMessage_(tr("The figures could not be written to %1: %2").arg(QDir::toNativeSeparators(fileName), error));
+    return false;
+}
+
+WorksheetContent ExportCommands::Worksheet() const
+{
+    return DepthFirstWorksheet(maze_, SheetColumns, SheetRows, {lastSearch_.GoalX, lastSearch_.GoalY}, record_);
+}
+
+WorksheetTexts ExportCommands::WorksheetWords() const
+{
+    WorksheetTexts texts;
+    texts.taskTitle = tr("Worksheet: trace the search");
+    texts.answerTitle = tr("Worksheet: the answer");
+    texts.search = tr(SearchNames[lastSearch_.UseApriori][lastSearch_.EliminateLoops]);
+    texts.instruction = tr("Number the cells in the order the depth-first search enters them. Cross out the dead ends.");
+    texts.figures = FiguresSentence(FiguresOf(record_));
+    texts.start = tr("start");
+    texts.destination = tr("destination");
+    texts.deadEnd = tr("dead end");
+    texts.cut = tr("cut from the route");
+    texts.route = tr("route");
+    return texts;
+}
+
+void ExportCommands::TooLargeForAWorksheet()
+{
+    showMessage_(tr("The searched area is too large for a worksheet: on this paper its cells would be smaller than "
+                    "%L1 mm, too small for their numbers.")
+                     .arg(SmallestCellMm));
+}
+
+void ExportCommands::PrintWorksheet()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(WorksheetPaper());
+    printer.setDocName(tr("Wendmark worksheet"));
+    const WorksheetContent sheet = Worksheet();
+    if (!WorksheetLayout(printer.pageLayout(), sheet.columns, sheet.rows).Fits()) {
+        TooLargeForAWorksheet();
+        return;
+    }
+    QPrintDialog dialog(&printer, window_);
+    dialog.setObjectName("WorksheetPrintDialog");
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintWorksheetOn(printer);
+}
+
+bool ExportCommands::PrintWorksheetOn(QPagedPaintDevice &device)
+{
+    if (PaintWorksheet(device, Worksheet(), WorksheetWords()))
+        return true;
+    TooLargeForAWorksheet();
+    return false;
+}

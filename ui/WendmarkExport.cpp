@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Wendmark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window's part of exporting and printing: the menu items, wired to ExportCommands.
+
+#include "ExportCommands.h"
+#include "Wendmark_main_unit.h"
+
+#include <QMenu>
+
+void TWendmarkMainForm::CreateExportItems(QMenu *file)
+{
+    Exports = new ExportCommands(this, Maze, LastSearch, [this](const QString &text) { ShowMessage(text); });
+    MenuExport = file->addMenu(tr("&Export"));
+    MenuExport->setObjectName("MenuExport");
+    MenuExportFigures = MenuExport->addAction(tr("&Figures\u2026"), Exports, &ExportCommands::ExportFigures);
+    MenuExportFigures->setObjectName("MenuExportFigures");
+    MenuPrintWorksheet = file->addAction(tr("&Print Worksheet\u2026"), QKeySequence::Print, Exports,
+                                         &ExportCommands::PrintWorksheet);
+    MenuPrintWorksheet->setObjectName("MenuPrintWorksheet");
+    // Like Search again: only while the last search still fits the maze.
+    MenuExportFigures->setEnabled(false);
+    MenuPrintWorksheet->setEnabled(false);
+}
