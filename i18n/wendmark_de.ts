@@ -441,6 +441,30 @@ Argumente:
         <source>Wendmark worksheet</source>
         <translation>Wendmark-Arbeitsblatt</translation>
     </message>
+    <message>
+        <source>Export replay as animation</source>
+        <translation>Wiedergabe als Animation exportieren</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>GIF-Animationen (*.gif)</translation>
+    </message>
+    <message>
+        <source>WebP animations (*.webp)</source>
+        <translation>WebP-Animationen (*.webp)</translation>
+    </message>
+    <message>
+        <source>Writing the animation…</source>
+        <translation>Die Animation wird geschrieben …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The animation could not be written to %1: %2</source>
+        <translation>Die Animation konnte nicht in %1 geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialogs</name>
@@ -1749,6 +1773,10 @@ Argumente:
     <message>
         <source>&amp;Print Worksheet…</source>
         <translation>Arbeitsblatt &amp;drucken …</translation>
+    </message>
+    <message>
+        <source>&amp;Replay as animation…</source>
+        <translation>&amp;Wiedergabe als Animation …</translation>
     </message>
 </context>
 <context>

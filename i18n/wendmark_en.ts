@@ -430,6 +430,30 @@ Arguments:
         <source>Wendmark worksheet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Export replay as animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebP animations (*.webp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the animation…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The animation could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportDialogs</name>
@@ -1734,6 +1758,10 @@ Arguments:
     </message>
     <message>
         <source>&amp;Print Worksheet…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replay as animation…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,17 +3,22 @@
 
 #include "ComparisonWindow.h"
 #include "CsvSupport.h"
+#include "AnimationSupport.h"
 #include "ExportCommands.h"
+#include "ReplayController.h"
 #include "PdfSupport.h"
 #include "SettingsComparison.h"
 #include "WindowSupport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(AnimationFormat)
 
 namespace {
 
@@ -24,6 +29,31 @@ const QStringList Pocket = {
     "...#..",
     ".#....",
 };
+
+// The mean difference of two pictures' channels: 0 for the same pixels; a GIF's palette of
+// 256 colours for the tiles' many comes within a few steps.
+double MeanDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return 255;
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col]))
+                   + std::abs(qBlue(p[col]) - qBlue(q[col]));
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+// The searched area of what the window shows.
+QImage ShownArea(const TWendmarkMainForm &w)
+{
+    return w.Picture.Displayed().copy(0, 0, (MaxSearchX + 1) * CellSize, (MaxSearchY + 1) * CellSize);
+}
 
 QStringList ActionTexts(const QMenu *menu)
 {
@@ -50,18 +80,86 @@ private slots:
         QCOMPARE(ActionTexts(file),
                  QStringList({"&New", "&Open", "Open &Example", "&Save", "&Export", "&Print Worksheet\u2026", "--",
                               "E&xit"}));
-        QCOMPARE(ActionTexts(w.MenuExport), QStringList({"&Figures\u2026"}));
+        QCOMPARE(ActionTexts(w.MenuExport), QStringList({"&Replay as animation\u2026", "&Figures\u2026"}));
         QCOMPARE(w.MenuPrintWorksheet->shortcut(), QKeySequence(QKeySequence::Print));
-        QVERIFY(!w.MenuExportFigures->isEnabled());
-        QVERIFY(!w.MenuPrintWorksheet->isEnabled());
+        const QList<QAction *> items = {w.MenuExportReplay, w.MenuExportFigures, w.MenuPrintWorksheet};
+        for (const QAction *item : items)
+            QVERIFY(!item->isEnabled());
         shown.Load(Pocket);
         shown.Run({0, 0}, {5, 3});
-        QVERIFY(w.MenuExportFigures->isEnabled());
-        QVERIFY(w.MenuPrintWorksheet->isEnabled());
+        for (const QAction *item : items)
+            QVERIFY(item->isEnabled());
         w.MenuMapEditor->trigger();
         shown.Click({1, 0}); // an edit: the last search no longer fits
-        QVERIFY(!w.MenuExportFigures->isEnabled());
-        QVERIFY(!w.MenuPrintWorksheet->isEnabled());
+        for (const QAction *item : items)
+            QVERIFY(!item->isEnabled());
+    }
+
+    // One frame a step, read back with the format's own library: the first and the last are
+    // the pictures the window shows at those steps of the replay, the caption band below.
+    void animationReadBack_data()
+    {
+        QTest::addColumn<AnimationFormat>("format");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("GIF") << AnimationFormat::Gif << 4.0;
+        QTest::newRow("WebP") << AnimationFormat::Webp << 0.0;
+    }
+
+    void animationReadBack()
+    {
+        QFETCH(AnimationFormat, format);
+        QFETCH(double, tolerance);
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        w.MenuShowSearch->setChecked(true);
+        shown.Load(Pocket);
+        shown.Run({0, 0}, {5, 3});
+        w.Replay->Pause();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("replay");
+        AnimationOptions options;
+        options.format = format;
+        options.stepsPerSecond = 5;
+        QVERIFY(w.Exports->WriteAnimation(path, options));
+        const DecodedAnimation read = format == AnimationFormat::Gif ? ReadGif(path) : ReadWebp(path);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.size, w.Exports->AnimationSize(options));
+        QCOMPARE(std::size_t(read.frameCount), w.Replay->StepCount());
+        QCOMPARE(read.delaysMs.front(), 200);
+        QCOMPARE(read.delaysMs.back(), 3000); // rests on the result
+        const QRect picture(QPoint(0, 0), ShownArea(w).size());
+        w.Replay->Seek(1);
+        QVERIFY(MeanDifference(read.first.copy(picture), ShownArea(w)) <= tolerance);
+        w.Replay->Seek(w.Replay->StepCount());
+        QVERIFY(MeanDifference(read.last.copy(picture), ShownArea(w)) <= tolerance);
+        // A caption of dark words on white under the picture.
+        const QImage band = read.last.copy(0, picture.height(), read.size.width(), read.size.height() - picture.height());
+        QImage white(band.size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QVERIFY(MeanDifference(band, white) > 0);
+    }
+
+    // Stopped halfway, as Cancel in the progress does: no file, and nothing else left behind.
+    void cancelledAnimationLeavesNoFile_data() { animationReadBack_data(); }
+
+    void cancelledAnimationLeavesNoFile()
+    {
+        QFETCH(AnimationFormat, format);
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load(Pocket);
+        shown.Run({0, 0}, {5, 3});
+        QTemporaryDir dir;
+        AnimationOptions options;
+        options.format = format;
+        options.walk = true;
+        std::size_t calls = 0;
+        QVERIFY(!w.Exports->WriteAnimation(dir.filePath("replay"), options, [&calls](std::size_t done, std::size_t) {
+            ++calls;
+            return done < 3;
+        }));
+        QCOMPARE(calls, std::size_t(3));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
     // The comparison window's table, read back from the file, with no comparison window open.

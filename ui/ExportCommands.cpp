@@ -9,10 +9,14 @@
 #include "SearchRecord.h"
 #include "SettingsComparison.h"
 
+#include "ExportDialogs.h"
+#include "ReplayController.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 
 namespace {
 
@@ -27,11 +31,15 @@ const char *const SearchNames[2][2] = {
      QT_TRANSLATE_NOOP("ExportCommands", "Depth-first search, apriori knowledge on, loop elimination on")},
 };
 
+// A looping animation rests on its last frame, so that the result can be seen.
+constexpr int LastFrameMs = 3000;
+
 } // namespace
 
-ExportCommands::ExportCommands(QWidget *window, MazeGrid &maze, const SearchRecord &lastSearch,
+ExportCommands::ExportCommands(QWidget *window, const ExportedState &state,
                                std::function<void(const QString &)> showMessage)
-    : QObject(window), window_(window), maze_(maze), record_(lastSearch), showMessage_(std::move(showMessage))
+    : QObject(window), window_(window), state_(state), maze_(state.maze), record_(state.lastSearch),
+      showMessage_(std::move(showMessage))
 {
 }
 
@@ -117,5 +125,71 @@ bool ExportCommands::PrintWorksheetOn(QPagedPaintDevice &device)
     if (PaintWorksheet(device, Worksheet(), WorksheetWords()))
         return true;
     TooLargeForAWorksheet();
+    return false;
+}
+
+ReplaySource ExportCommands::Replay() const
+{
+    return {state_.maze,   state_.picture, state_.strips, state_.runner, state_.path, state_.lastSearch,
+            {lastSearch_.GoalX, lastSearch_.GoalY}};
+}
+
+QSize ExportCommands::AnimationSize(const AnimationOptions &options) const
+{
+    return ReplayFrames::FrameSize(QSize((MaxSearchX + 1) * CellSize, (MaxSearchY + 1) * CellSize), options);
+}
+
+void ExportCommands::ExportReplay(double pace)
+{
+    AnimationOptions initial;
+    initial.stepsPerSecond = pace;
+    const QList<double> paces(ReplayController::PaceStops.begin(), ReplayController::PaceStops.end());
+    AnimationExportDialog options(initial, paces, [this](const AnimationOptions &o) { return AnimationSize(o); },
+                                  window_);
+    if (options.exec() != QDialog::Accepted)
+        return;
+    const AnimationOptions chosen = options.Options();
+    const bool gif = chosen.format == AnimationFormat::Gif;
+    QFileDialog files(window_, tr("Export replay as animation"));
+    files.setObjectName("AnimationSaveDialog");
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.setNameFilters({gif ? tr("GIF animations (*.gif)") : tr("WebP animations (*.webp)")});
+    files.setDefaultSuffix(gif ? "gif" : "webp");
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
+        return;
+    QProgressDialog progress(tr("Writing the animation\u2026"), tr("Cancel"), 0, 0, window_);
+    progress.setObjectName("AnimationProgress");
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    WriteAnimation(files.selectedFiles().constFirst(), chosen, [&progress](std::size_t done, std::size_t expected) {
+        progress.setMaximum(static_cast<int>(std::max(expected, done + 1)));
+        progress.setValue(static_cast<int>(done));
+        return !progress.wasCanceled();
+    });
+}
+
+bool ExportCommands::WriteAnimation(const QString &fileName, const AnimationOptions &options, const Progress &progress)
+{
+    ReplayCaptions captions{StepSentence, FiguresSentence(FiguresOf(record_))};
+    ReplayFrames frames(Replay(), options, captions);
+    const auto encoder = MakeAnimationEncoder(options.format, fileName, frames.FrameSize());
+    QImage before;
+    QImage frame;
+    int delayMs = 0;
+    std::size_t done = 0;
+    // Each frame is encoded as soon as it is drawn; only the one before is kept, to find
+    // what changed.
+    while (encoder->ErrorString().isEmpty() && frames.Next(frame, delayMs)) {
+        const QRect changed = before.isNull() ? frame.rect() : ChangedRect(before, frame);
+        if (!encoder->AddFrame(frame, frames.AtEnd() ? std::max(delayMs, LastFrameMs) : delayMs, changed))
+            break;
+        before = frame;
+        if (progress && !progress(++done, frames.FramesExpected()))
+            return false;
+    }
+    if (encoder->ErrorString().isEmpty() && encoder->Finish())
+        return true;
+    showMessage_(tr("The animation could not be written to %1: %2")
+                     .arg(QDir::toNativeSeparators(fileName), encoder->ErrorString()));
     return false;
 }

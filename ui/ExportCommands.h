@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include "ExportOptions.h"
 #include "PathSearch.h"
+#include "ReplayFrames.h"
 #include "Worksheet.h"
 
 #include <QObject>
@@ -17,16 +19,25 @@ class QPagedPaintDevice;
 class QWidget;
 struct SearchRecord;
 
+// The window's state the commands read, all owned by the window.
+struct ExportedState {
+    MazeGrid &maze;
+    const SearchRecord &lastSearch;
+    const MazePicture &picture;
+    const SpriteStrips &strips;
+    const RunnerState &runner;
+    const PathBuffer &path;
+};
+
 // File, Export and File, Print Worksheet: what leaves the program. The commands read the
 // window's state and change none of it; Cancel in any of their dialogs writes nothing.
 class ExportCommands : public QObject {
     Q_OBJECT
 
 public:
-    // `maze` and `lastSearch` are the window's, read when a command runs; messages go to
-    // `showMessage`. Dialogs open over `window`.
-    ExportCommands(QWidget *window, MazeGrid &maze, const SearchRecord &lastSearch,
-                   std::function<void(const QString &)> showMessage);
+    // The state is read when a command runs; messages go to `showMessage`. Dialogs open over
+    // `window`.
+    ExportCommands(QWidget *window, const ExportedState &state, std::function<void(const QString &)> showMessage);
 
     // The search that filled the record, with its settings as they were.
     void SearchRan(const PathSearch &search) { lastSearch_ = search; }
@@ -45,13 +56,27 @@ public:
     WorksheetContent Worksheet() const;
     WorksheetTexts WorksheetWords() const;
 
+    // Replay as animation: the options, the file dialog, then the frames written one by one
+    // under a progress dialog whose Cancel leaves no file. `pace` is the replay's, offered first.
+    void ExportReplay(double pace);
+    // Says how far it has come, frames done of about how many; false stops the export.
+    using Progress = std::function<bool(std::size_t done, std::size_t expected)>;
+    // The animation itself: true once the file is in place; false when stopped or failed
+    // (with a message), and no file then.
+    bool WriteAnimation(const QString &fileName, const AnimationOptions &options, const Progress &progress = {});
+    // The size of its frames.
+    QSize AnimationSize(const AnimationOptions &options) const;
+
     // Created on first use, so that tests can reach them.
     QFileDialog *FiguresDialog();
 
 private:
     void TooLargeForAWorksheet();
 
+    ReplaySource Replay() const;
+
     QWidget *window_;
+    ExportedState state_;
     MazeGrid &maze_;
     const SearchRecord &record_;
     std::function<void(const QString &)> showMessage_;

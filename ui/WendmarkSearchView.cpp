@@ -188,6 +188,7 @@ void TWendmarkMainForm::UpdateSearchAgain()
     MenuSearchAgain->setEnabled(available);
     MenuCompareSettings->setEnabled(available);
     MenuCompareSideBySide->setEnabled(available);
+    MenuExportReplay->setEnabled(available);
     MenuExportFigures->setEnabled(available);
     MenuPrintWorksheet->setEnabled(available);
 }

@@ -125,6 +125,7 @@ public:
     QAction *MenuExit = nullptr;
     // File, Export and File, Print Worksheet, and what carries them out.
     QMenu *MenuExport = nullptr;
+    QAction *MenuExportReplay = nullptr;
     QAction *MenuExportFigures = nullptr;
     QAction *MenuPrintWorksheet = nullptr;
     ExportCommands *Exports = nullptr;
