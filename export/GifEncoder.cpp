@@ -30,11 +30,31 @@ int ColourTableSize(int colours)
     return size;
 }
 
-// The rectangle's pixels in the palette's indices, with the palette as a colour table.
+// The rectangle's pixels in the palette's indices, with the palette as a colour table and
+// the index of its transparent entry, if any.
 struct IndexedRect {
     std::vector<GifPixelType> pixels;
     std::vector<GifColorType> colours;
+    int transparent = NO_TRANSPARENT_COLOR;
 };
+
+// The part of `frame` in `rect`, with the pixels that `previous` has the same made transparent.
+QImage ChangedPixels(const QImage &frame, const QImage &previous, const QRect &rect)
+{
+    QImage part = frame.copy(rect).convertToFormat(QImage::Format_RGBA8888);
+    if (previous.isNull())
+        return part;
+    const QImage before = previous.copy(rect).convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 0; y < part.height(); ++y) {
+        auto *now = reinterpret_cast<quint32 *>(part.scanLine(y));
+        const auto *then = reinterpret_cast<const quint32 *>(before.constScanLine(y));
+        for (int x = 0; x < part.width(); ++x) {
+            if (now[x] == then[x])
+                now[x] = 0;
+        }
+    }
+    return part;
+}
 
 bool Quantise(liq_attr *quantiser, const QImage &part, IndexedRect &out)
 {
@@ -53,8 +73,11 @@ bool Quantise(liq_attr *quantiser, const QImage &part, IndexedRect &out)
         done = liq_write_remapped_image(result, image, out.pixels.data(), out.pixels.size()) == LIQ_OK;
         const liq_palette *palette = liq_get_palette(result);
         out.colours.assign(static_cast<std::size_t>(ColourTableSize(static_cast<int>(palette->count))), {0, 0, 0});
-        for (unsigned i = 0; i < palette->count; ++i)
+        for (unsigned i = 0; i < palette->count; ++i) {
             out.colours[i] = {palette->entries[i].r, palette->entries[i].g, palette->entries[i].b};
+            if (palette->entries[i].a == 0)
+                out.transparent = static_cast<int>(i);
+        }
         liq_result_destroy(result);
     }
     liq_image_destroy(image);
@@ -77,6 +100,8 @@ GifEncoder::GifEncoder(const QString &path, QSize size) : file_(path), size_(siz
     }
     quantiser_ = liq_attr_create();
     liq_set_max_colors(quantiser_, 256);
+    // Faster than the default at the same colours; from 8 on it drops the colours' lowest bits.
+    liq_set_speed(quantiser_, 7);
     WriteHeader();
 }
 
@@ -138,13 +163,14 @@ bool GifEncoder::AddFrame(const QImage &frame, int delayMs, const QRect &changed
     // A frame the same as the one before still is a frame of its own.
     if (rect.isEmpty())
         rect = QRect(0, 0, 1, 1);
-    if (!WriteDelay(delayMs) || !WriteRect(frame, rect))
+    if (!WriteRect(frame, rect, delayMs))
         return false;
+    previous_ = frame;
     ++frames_;
     return true;
 }
 
-bool GifEncoder::WriteDelay(int delayMs)
+bool GifEncoder::WriteDelay(int delayMs, int transparent)
 {
     const int wantedMs = delayMs + delayCarryMs_;
     const int delayCs = std::max(ShortestDelayCs, (wantedMs + 5) / 10);
@@ -153,7 +179,7 @@ bool GifEncoder::WriteDelay(int delayMs)
     control.DisposalMode = DISPOSE_DO_NOT;
     control.UserInputFlag = false;
     control.DelayTime = delayCs;
-    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    control.TransparentColor = transparent;
     GifByteType bytes[4];
     const auto length = static_cast<int>(EGifGCBToExtension(&control, bytes));
     if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, length, bytes) != GIF_OK)
@@ -161,14 +187,16 @@ bool GifEncoder::WriteDelay(int delayMs)
     return true;
 }
 
-bool GifEncoder::WriteRect(const QImage &frame, const QRect &rect)
+bool GifEncoder::WriteRect(const QImage &frame, const QRect &rect, int delayMs)
 {
     IndexedRect indexed;
-    if (!Quantise(quantiser_, frame.copy(rect).convertToFormat(QImage::Format_RGBA8888), indexed)) {
+    if (!Quantise(quantiser_, ChangedPixels(frame, previous_, rect), indexed)) {
         error_ = QStringLiteral("libimagequant could not make a palette");
         file_.cancelWriting();
         return false;
     }
+    if (!WriteDelay(delayMs, indexed.transparent))
+        return false;
     ColorMapObject *colours = GifMakeMapObject(static_cast<int>(indexed.colours.size()), indexed.colours.data());
     const bool described = colours
                            && EGifPutImageDesc(gif_, rect.x(), rect.y(), rect.width(), rect.height(), false, colours)

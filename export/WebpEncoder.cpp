@@ -10,8 +10,9 @@
 
 namespace {
 
-// libwebp's lossless effort, 0 to 9: beyond this the files shrink little and take far longer.
-constexpr int LosslessLevel = 4;
+// libwebp's lossless effort, 0 to 9: a replay's frames differ in a few cells and a caption,
+// and more effort shrinks them little for twice the time.
+constexpr int LosslessLevel = 1;
 
 } // namespace
 

@@ -48,14 +48,17 @@ inline DecodedAnimation ReadGif(const QString &path)
         const SavedImage &image = gif->SavedImages[i];
         const GifImageDesc &desc = image.ImageDesc;
         const ColorMapObject *colours = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
+        GraphicsControlBlock control;
+        DGifSavedExtensionToGCB(gif, i, &control);
         for (int y = 0; y < desc.Height; ++y) {
             for (int x = 0; x < desc.Width; ++x) {
-                const GifColorType c = colours->Colors[image.RasterBits[y * desc.Width + x]];
+                const int index = image.RasterBits[y * desc.Width + x];
+                if (index == control.TransparentColor)
+                    continue;
+                const GifColorType c = colours->Colors[index];
                 canvas.setPixel(desc.Left + x, desc.Top + y, qRgb(c.Red, c.Green, c.Blue));
             }
         }
-        GraphicsControlBlock control;
-        DGifSavedExtensionToGCB(gif, i, &control);
         read.delaysMs.push_back(control.DelayTime * 10);
         if (i == 0)
             read.first = canvas.copy();
