@@ -12,7 +12,7 @@ build="$root/build-bench"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DWENDMARK_BUILD_BENCH=ON -DWENDMARK_BUILD_TESTS=OFF
 # Only the benchmarks and what they link: the tools and the tests are not measured.
-programs=(MazeBench SearchBench RouteBench AreaBench QueueSearchBench GeneratorBench SceneBench WindowBench ViewBench TraceBench)
+programs=(MazeBench SearchBench RouteBench AreaBench QueueSearchBench GeneratorBench SceneBench WindowBench ViewBench TraceBench ExportBench)
 cmake --build "$build" --target "${programs[@]}" -j2
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 for program in "${programs[@]}"; do
