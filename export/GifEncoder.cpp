@@ -56,6 +56,25 @@ QImage ChangedPixels(const QImage &frame, const QImage &previous, const QRect &r
     return part;
 }
 
+// The palette may give the transparent pixels an entry that is only nearly transparent, or
+// several; they all get an entry of their own, `spare`, which the frame names transparent.
+void MarkTransparent(const QImage &part, IndexedRect &out, int spare)
+{
+    std::size_t i = 0;
+    bool any = false;
+    for (int y = 0; y < part.height(); ++y) {
+        const auto *pixels = reinterpret_cast<const quint32 *>(part.constScanLine(y));
+        for (int x = 0; x < part.width(); ++x, ++i) {
+            if (pixels[x] == 0) {
+                out.pixels[i] = static_cast<GifPixelType>(spare);
+                any = true;
+            }
+        }
+    }
+    if (any)
+        out.transparent = spare;
+}
+
 bool Quantise(liq_attr *quantiser, const QImage &part, IndexedRect &out)
 {
     std::vector<void *> rows(static_cast<std::size_t>(part.height()));
@@ -72,12 +91,11 @@ bool Quantise(liq_attr *quantiser, const QImage &part, IndexedRect &out)
         out.pixels.resize(static_cast<std::size_t>(part.width()) * static_cast<std::size_t>(part.height()));
         done = liq_write_remapped_image(result, image, out.pixels.data(), out.pixels.size()) == LIQ_OK;
         const liq_palette *palette = liq_get_palette(result);
-        out.colours.assign(static_cast<std::size_t>(ColourTableSize(static_cast<int>(palette->count))), {0, 0, 0});
-        for (unsigned i = 0; i < palette->count; ++i) {
+        // One entry more, kept for the transparent pixels.
+        out.colours.assign(static_cast<std::size_t>(ColourTableSize(static_cast<int>(palette->count) + 1)), {0, 0, 0});
+        for (unsigned i = 0; i < palette->count; ++i)
             out.colours[i] = {palette->entries[i].r, palette->entries[i].g, palette->entries[i].b};
-            if (palette->entries[i].a == 0)
-                out.transparent = static_cast<int>(i);
-        }
+        MarkTransparent(part, out, static_cast<int>(palette->count));
         liq_result_destroy(result);
     }
     liq_image_destroy(image);
@@ -99,7 +117,8 @@ GifEncoder::GifEncoder(const QString &path, QSize size) : file_(path), size_(siz
         return;
     }
     quantiser_ = liq_attr_create();
-    liq_set_max_colors(quantiser_, 256);
+    // One entry of the 256 stays free for the transparent pixels.
+    liq_set_max_colors(quantiser_, 255);
     // Faster than the default at the same colours; from 8 on it drops the colours' lowest bits.
     liq_set_speed(quantiser_, 7);
     WriteHeader();

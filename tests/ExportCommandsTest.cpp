@@ -101,14 +101,19 @@ private slots:
     {
         QTest::addColumn<AnimationFormat>("format");
         QTest::addColumn<double>("tolerance");
-        QTest::newRow("GIF") << AnimationFormat::Gif << 4.0;
-        QTest::newRow("WebP") << AnimationFormat::Webp << 0.0;
+        QTest::addColumn<bool>("walk");
+        QTest::newRow("GIF") << AnimationFormat::Gif << 4.0 << false;
+        QTest::newRow("WebP") << AnimationFormat::Webp << 0.0 << false;
+        // The runner may spin in another pose than the window's after a skipped walk.
+        QTest::newRow("GIF with the walk") << AnimationFormat::Gif << 4.0 << true;
+        QTest::newRow("WebP with the walk") << AnimationFormat::Webp << 1.0 << true;
     }
 
     void animationReadBack()
     {
         QFETCH(AnimationFormat, format);
         QFETCH(double, tolerance);
+        QFETCH(bool, walk);
         ShownWindow shown;
         TWendmarkMainForm &w = shown.window;
         w.MenuShowSearch->setChecked(true);
@@ -120,18 +125,28 @@ private slots:
         AnimationOptions options;
         options.format = format;
         options.stepsPerSecond = 5;
+        options.walk = walk;
         QVERIFY(w.Exports->WriteAnimation(path, options));
         const DecodedAnimation read = format == AnimationFormat::Gif ? ReadGif(path) : ReadWebp(path);
         QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
         QCOMPARE(read.size, w.Exports->AnimationSize(options));
-        QCOMPARE(std::size_t(read.frameCount), w.Replay->StepCount());
+        if (walk)
+            QVERIFY(std::size_t(read.frameCount) > w.Replay->StepCount() + 10);
+        else
+            QCOMPARE(std::size_t(read.frameCount), w.Replay->StepCount());
         QCOMPARE(read.delaysMs.front(), 200);
         QCOMPARE(read.delaysMs.back(), 3000); // rests on the result
         const QRect picture(QPoint(0, 0), ShownArea(w).size());
         w.Replay->Seek(1);
         QVERIFY(MeanDifference(read.first.copy(picture), ShownArea(w)) <= tolerance);
         w.Replay->Seek(w.Replay->StepCount());
-        QVERIFY(MeanDifference(read.last.copy(picture), ShownArea(w)) <= tolerance);
+        if (walk) {
+            w.Replay->ShowResult();
+            w.MenuSkipWalk->trigger();
+            QVERIFY(w.Picture.PathDrawn);
+        }
+        QVERIFY2(MeanDifference(read.last.copy(picture), ShownArea(w)) <= tolerance,
+                 qPrintable(QString::number(MeanDifference(read.last.copy(picture), ShownArea(w)))));
         // A caption of dark words on white under the picture.
         const QImage band = read.last.copy(0, picture.height(), read.size.width(), read.size.height() - picture.height());
         QImage white(band.size(), QImage::Format_RGB32);
