@@ -813,6 +813,30 @@ Argumente:
         <source>Search, Compare side by side opens a window with two views of the maze. A list above each view chooses its search. Both replay from the last search&apos;s start and destination in step, one step of each at a time, under one replay bar, and again after every later search. A view whose search ends first says at which step it finished and waits. At the end each view shows its route in red. Compare the settings lists A* too, and the cells each search took.</source>
         <translation>Suche, Nebeneinander vergleichen öffnet ein Fenster mit zwei Ansichten des Labyrinths. Eine Liste über jeder Ansicht wählt ihre Suche. Beide führen vom Start und Ziel der letzten Suche aus im Gleichschritt vor, je ein Schritt zugleich, unter einer gemeinsamen Leiste, und nach jeder weiteren Suche von Neuem. Eine Ansicht, deren Suche zuerst endet, nennt den Schritt, bei dem sie fertig war, und wartet. Am Ende zeigt jede Ansicht ihren Weg in Rot. Einstellungen vergleichen führt auch A* auf und die Felder, die jede Suche entnommen hat.</translation>
     </message>
+    <message>
+        <source>Exporting and printing</source>
+        <translation>Exportieren und Drucken</translation>
+    </message>
+    <message>
+        <source>File, Export, Replay as animation writes the last search&apos;s replay as an animated GIF or WebP, one frame a step at the chosen pace, optionally with the step&apos;s sentence under the picture and the runner&apos;s walk after it. Cancel in its progress dialog leaves no file.</source>
+        <translation>„Wiedergabe als Animation“ im Menü Datei, Exportieren schreibt die Wiedergabe der letzten Suche als animiertes GIF oder WebP, ein Bild je Schritt im gewählten Tempo, auf Wunsch mit dem Satz des Schritts unter dem Bild und dem Weg der Figur danach. „Abbrechen“ im Fortschrittsfenster hinterlässt keine Datei.</translation>
+    </message>
+    <message>
+        <source>File, Export, Figures writes the table of Compare the settings for the last search as a CSV file that spreadsheet programs open in any language.</source>
+        <translation>„Zahlen“ im Menü Datei, Exportieren schreibt die Tabelle von „Einstellungen vergleichen“ für die letzte Suche als CSV-Datei, die Tabellenkalkulationen in jeder Sprache öffnen.</translation>
+    </message>
+    <message>
+        <source>File, Print Worksheet prints two pages for the last search: the maze with its start and destination, for pupils to number the cells in the order the search enters them, and the answer, with every cell numbered, the dead ends crossed and the route drawn. Every cell needs at least 5 mm on paper; a larger area is not printed. Choose Print to File in the print dialog for a PDF.</source>
+        <translation>„Arbeitsblatt drucken“ im Menü Datei druckt zwei Seiten zur letzten Suche: das Labyrinth mit Start und Ziel, auf dem Schülerinnen und Schüler die Felder in der Reihenfolge nummerieren, in der die Suche sie betritt, und die Lösung, mit jedem Feld nummeriert, den Sackgassen durchgestrichen und dem Weg eingezeichnet. Jedes Feld braucht auf Papier mindestens 5 mm; ein größerer Bereich wird nicht gedruckt. Für ein PDF wählen Sie im Druckdialog „In Datei drucken“.</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Strg+P</translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
+        <translation>Arbeitsblatt drucken</translation>
+    </message>
 </context>
 <context>
     <name>MazeDialogs</name>

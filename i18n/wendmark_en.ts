@@ -799,6 +799,29 @@ Arguments:
     </message>
     <message>
         <source>Search, Compare side by side opens a window with two views of the maze. A list above each view chooses its search. Both replay from the last search&apos;s start and destination in step, one step of each at a time, under one replay bar, and again after every later search. A view whose search ends first says at which step it finished and waits. At the end each view shows its route in red. Compare the settings lists A* too, and the cells each search took.</source>
+    </message>
+    <message>
+        <source>Exporting and printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File, Export, Replay as animation writes the last search&apos;s replay as an animated GIF or WebP, one frame a step at the chosen pace, optionally with the step&apos;s sentence under the picture and the runner&apos;s walk after it. Cancel in its progress dialog leaves no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File, Export, Figures writes the table of Compare the settings for the last search as a CSV file that spreadsheet programs open in any language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File, Print Worksheet prints two pages for the last search: the maze with its start and destination, for pupils to number the cells in the order the search enters them, and the answer, with every cell numbered, the dead ends crossed and the route drawn. Every cell needs at least 5 mm on paper; a larger area is not printed. Choose Print to File in the print dialog for a PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Worksheet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -151,9 +151,22 @@ QString HelpWindow::Text()
                          "Open Example offers small mazes that each show one lesson; an example sets the settings its lesson "
                          "is about, and the lesson stays above the status bar's sentence until the maze changes."));
 
+    html += Heading(tr("Exporting and printing"));
+    html += Paragraph(tr("File, Export, Replay as animation writes the last search's replay as an animated GIF or "
+                         "WebP, one frame a step at the chosen pace, optionally with the step's sentence under the "
+                         "picture and the runner's walk after it. Cancel in its progress dialog leaves no file."));
+    html += Paragraph(tr("File, Export, Figures writes the table of Compare the settings for the last search as a CSV "
+                         "file that spreadsheet programs open in any language."));
+    html += Paragraph(tr("File, Print Worksheet prints two pages for the last search: the maze with its start and "
+                         "destination, for pupils to number the cells in the order the search enters them, and the "
+                         "answer, with every cell numbered, the dead ends crossed and the route drawn. Every cell "
+                         "needs at least 5 mm on paper; a larger area is not printed. Choose Print to File in the "
+                         "print dialog for a PDF."));
+
     html += Heading(tr("Keys"));
     html += Keys({
         {tr("Ctrl+N, Ctrl+O, Ctrl+S"), tr("New, Open, Save")},
+        {tr("Ctrl+P"), tr("Print Worksheet")},
         {tr("Ctrl+Z, Ctrl+Shift+Z"), tr("Undo, Redo")},
         {tr("Ctrl+R"), tr("Search again")},
         {tr("Ctrl++ or Ctrl+=, Ctrl+-"), tr("Zoom in, zoom out")},
