@@ -20,10 +20,6 @@
 
 namespace {
 
-// The searched part: the whole of it is on the worksheet.
-constexpr std::int32_t SheetColumns = MaxSearchX + 1;
-constexpr std::int32_t SheetRows = MaxSearchY + 1;
-
 const char *const SearchNames[2][2] = {
     {QT_TRANSLATE_NOOP("ExportCommands", "Depth-first search, apriori knowledge off, loop elimination off"),
      QT_TRANSLATE_NOOP("ExportCommands", "Depth-first search, apriori knowledge off, loop elimination on")},
@@ -77,7 +73,9 @@ bool ExportCommands::WriteFigures(const QString &fileName)
 
 WorksheetContent ExportCommands::Worksheet() const
 {
-    return DepthFirstWorksheet(maze_, SheetColumns, SheetRows, {lastSearch_.GoalX, lastSearch_.GoalY}, record_);
+    // The searched area, all of it.
+    return DepthFirstWorksheet(maze_, record_.Area.Columns, record_.Area.Rows, {lastSearch_.GoalX, lastSearch_.GoalY},
+                               record_);
 }
 
 WorksheetTexts ExportCommands::WorksheetWords() const
