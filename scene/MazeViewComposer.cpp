@@ -48,6 +48,16 @@ void MazeViewComposer::SetScale(double scale, bool smooth)
     scaledTiles_.clear();
 }
 
+CellTint MazeViewComposer::TintAt(const MazePicture &picture, std::int32_t x, std::int32_t y) const
+{
+    return layers_.marks ? picture.TintAt(x, y) : CellTint::None;
+}
+
+std::optional<CellXY> MazeViewComposer::Outlined(const MazePicture &picture) const
+{
+    return layers_.marks ? picture.Outlined() : std::nullopt;
+}
+
 QRect MazeViewComposer::MazeRect(const MazeGrid &grid) const
 {
     return DeviceRectOf(QRect(0, 0, grid.MazeSizeX * CellSize, grid.MazeSizeY * CellSize), scale_);
@@ -86,7 +96,7 @@ void MazeViewComposer::ComposeTiles(const MazeGrid &grid, const MazePicture &pic
 {
     const std::vector<Span> columns = Spans(area.left(), area.right() + 1);
     const std::vector<Span> rows = Spans(area.top(), area.bottom() + 1);
-    const std::optional<CellXY> outlined = picture.Outlined();
+    const std::optional<CellXY> outlined = Outlined(picture);
     // Looked up once a kind, not once a cell.
     std::array<QImage, CellKinds> kindTiles;
     std::array<QRgb, CellKinds> kindColours{};
@@ -98,7 +108,7 @@ void MazeViewComposer::ComposeTiles(const MazeGrid &grid, const MazePicture &pic
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const std::int32_t x = columns[i].cell;
             const bool isOutlined = outlined && *outlined == CellXY{x, row.cell};
-            const CellTint tint = picture.TintAt(x, row.cell);
+            const CellTint tint = TintAt(picture, x, row.cell);
             const int kind = KindOf(codes[x], tint, isOutlined);
             if (!kindKnown[kind]) {
                 const QImage &tile = picture.CellTile(codes[x], tint, isOutlined);
@@ -141,7 +151,7 @@ void MazeViewComposer::ComposeBlended(const MazeGrid &grid, const MazePicture &p
     std::vector<std::pair<std::int32_t, std::int32_t>> columns;
     for (int device = area.left(); device <= area.right(); ++device)
         columns.push_back(cellsUnder(device, grid.MazeSizeX));
-    const std::optional<CellXY> outlined = picture.Outlined();
+    const std::optional<CellXY> outlined = Outlined(picture);
     std::vector<std::array<std::uint32_t, 4>> sums(columns.size());
     for (int device = area.top(); device <= area.bottom(); ++device) {
         std::fill(sums.begin(), sums.end(), std::array<std::uint32_t, 4>{});
@@ -151,7 +161,7 @@ void MazeViewComposer::ComposeBlended(const MazeGrid &grid, const MazePicture &p
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 for (std::int32_t x = columns[i].first; x <= columns[i].second; ++x) {
                     const bool isOutlined = outlined && *outlined == CellXY{x, y};
-                    const QRgb colour = colours[static_cast<std::size_t>(KindOf(codes[x], picture.TintAt(x, y), isOutlined))];
+                    const QRgb colour = colours[static_cast<std::size_t>(KindOf(codes[x], TintAt(picture, x, y), isOutlined))];
                     sums[i][0] += qRed(colour);
                     sums[i][1] += qGreen(colour);
                     sums[i][2] += qBlue(colour);
@@ -173,12 +183,13 @@ void MazeViewComposer::ComposeLayers(const MazePicture &picture, const QRect &ar
     const QRect pictureArea = PictureRectOf(area, scale_);
     const QRect cells(QPoint(pictureArea.left() / CellSize, pictureArea.top() / CellSize),
                       QPoint(pictureArea.right() / CellSize, pictureArea.bottom() / CellSize));
-    const bool anySprite = std::any_of(picture.Sprites().begin(), picture.Sprites().end(), [&](const auto &sprite) {
+    const bool anySprite = layers_.sprites && std::any_of(picture.Sprites().begin(), picture.Sprites().end(), [&](const auto &sprite) {
         return QRect(sprite.at, sprite.frame.size()).intersects(pictureArea);
     });
     const QRect numbered = cells & QRect(0, 0, picture.Tints().distances.Columns(), picture.Tints().distances.Rows());
-    const bool distances = picture.DistancesShown() && !numbered.isEmpty();
-    if (picture.Routes().empty() && !anySprite && !distances)
+    const bool distances = layers_.marks && picture.DistancesShown() && !numbered.isEmpty();
+    const bool anyRoute = layers_.routes && !picture.Routes().empty();
+    if (!anyRoute && !anySprite && !distances)
         return;
     QPainter painter(&target);
     painter.setClipRect(QRect(at, area.size()));
@@ -188,11 +199,13 @@ void MazeViewComposer::ComposeLayers(const MazePicture &picture, const QRect &ar
         ComposeDistances(picture, numbered, painter);
     // Far out, the route's own pens would vanish; a line of one pixel still shows where it goes.
     const bool thin = scale_ * ThinnestPen < 1;
-    for (const DrawnRoute &route : picture.Routes())
-        PaintDrawnRoute(painter, route, cells, thin);
+    if (anyRoute) {
+        for (const DrawnRoute &route : picture.Routes())
+            PaintDrawnRoute(painter, route, cells, thin);
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
     for (const MazePicture::ShownSprite &sprite : picture.Sprites()) {
-        if (QRect(sprite.at, sprite.frame.size()).intersects(pictureArea))
+        if (anySprite && QRect(sprite.at, sprite.frame.size()).intersects(pictureArea))
             painter.drawImage(sprite.at, sprite.frame);
     }
 }

@@ -26,6 +26,14 @@ public:
     void SetScale(double scale, bool smooth);
     double Scale() const { return scale_; }
 
+    // Which of the picture's layers over the tiles are composed; all of them unless told.
+    struct Layers {
+        bool marks = true;
+        bool routes = true;
+        bool sprites = true;
+    };
+    void SetLayers(Layers layers) { layers_ = layers; }
+
     // The device pixels the whole maze covers, its top-left corner at (0, 0).
     QRect MazeRect(const MazeGrid &grid) const;
     // Composes the device pixels `area` of the view into `target`, the area's top-left corner
@@ -49,7 +57,11 @@ private:
     QImage ScaledTile(const QImage &tile);
     QRgb MeanColour(const QImage &tile);
 
+    CellTint TintAt(const MazePicture &picture, std::int32_t x, std::int32_t y) const;
+    std::optional<CellXY> Outlined(const MazePicture &picture) const;
+
     double scale_ = 1;
+    Layers layers_;
     bool smooth_ = false;
     // Scaled tiles are this many pixels square, one more than a cell can be wide.
     int tileSize_ = CellSize + 1;

@@ -28,6 +28,8 @@ void StrokeMark(QPainter &painter, const QPainterPath &mark, qreal width)
     painter.strokePath(mark, QPen(MarkLight, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
+} // namespace
+
 void PaintTint(QPainter &painter, const QRect &cell, CellTint tint)
 {
     if (tint == CellTint::None)
@@ -86,6 +88,8 @@ void PaintOutline(QPainter &painter, const QRect &cell)
     painter.drawRect(QRectF(cell).adjusted(2, 2, -2, -2));
     painter.restore();
 }
+
+namespace {
 
 template <typename Paint>
 QImage Overlay(Paint paint)

@@ -8,6 +8,7 @@
 #include <QImage>
 
 class QPainter;
+class QRect;
 
 // How the marks of a replayed search look on a cell. Each tint is a colour wash and a mark of
 // its own, so they tell apart without colour too: a dot on the route, a cross on a dead end, a
@@ -26,3 +27,6 @@ bool DistanceReadable(double zoom);
 // Writes a taken cell's distance from the start into its top-left corner, `cell` in the
 // painter's coordinates; the painter is left as it was.
 void PaintDistance(QPainter &painter, const QRect &cell, std::int32_t distance);
+// The same marks as shapes on any painter, for drawings that stay sharp at every size.
+void PaintTint(QPainter &painter, const QRect &cell, CellTint tint);
+void PaintOutline(QPainter &painter, const QRect &cell);
