@@ -33,9 +33,10 @@ int CaptionHeight(int scale)
 } // namespace
 
 ReplayFrames::ReplayFrames(const ReplaySource &source, const AnimationOptions &options, ReplayCaptions captions)
-    : picture_(source.picture), strips_(source.strips), runner_(source.runner), path_(source.path), options_(options),
-      captions_(std::move(captions)), area_(0, 0, (MaxSearchX + 1) * CellSize, (MaxSearchY + 1) * CellSize)
+    : grid_(source.grid), picture_(source.picture), strips_(source.strips), runner_(source.runner), path_(source.path),
+      options_(options), captions_(std::move(captions)), area_(AreaPixels(source.record))
 {
+    composer_.SetScale(options_.scale, false);
     picture_.DrawMaze(source.grid);
     picture_.PathDrawn = false;
     playback_.Begin(source.record);
@@ -48,6 +49,11 @@ QSize ReplayFrames::FrameSize(QSize pixels, const AnimationOptions &options)
 {
     return QSize(pixels.width() * options.scale,
                  pixels.height() * options.scale + (options.captions ? CaptionHeight(options.scale) : 0));
+}
+
+QRect ReplayFrames::AreaPixels(const SearchRecord &record)
+{
+    return QRect(0, 0, record.Area.Columns * CellSize, record.Area.Rows * CellSize);
 }
 
 QSize ReplayFrames::FrameSize() const
@@ -117,10 +123,11 @@ QImage ReplayFrames::Compose(const QString &caption) const
     const QSize size = FrameSize();
     QImage frame(size, QImage::Format_RGB32);
     frame.fill(Qt::white);
-    QPainter painter(&frame);
-    // Whole-number scales without smoothing: every picture pixel a crisp square.
+    // Whole-number scales without smoothing: every picture pixel a crisp square. The view's
+    // composer reaches every cell of the area, not only those of the 640 x 480 picture.
     const QRect target(0, 0, area_.width() * options_.scale, area_.height() * options_.scale);
-    painter.drawImage(target, picture_.Displayed(), area_);
+    composer_.Compose(grid_, picture_, target, frame, QPoint(0, 0));
+    QPainter painter(&frame);
     if (options_.captions) {
         const int margin = CaptionMargin * options_.scale;
         const QRect band(margin, target.height() + margin, size.width() - 2 * margin,

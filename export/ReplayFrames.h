@@ -5,6 +5,7 @@
 
 #include "ExportOptions.h"
 #include "MazePicture.h"
+#include "MazeViewComposer.h"
 #include "RunnerAnimation.h"
 #include "SearchPlayback.h"
 
@@ -55,13 +56,18 @@ public:
     // The size of the frames for an area of `pixels` at the options' scale, with or without
     // captions.
     static QSize FrameSize(QSize pixels, const AnimationOptions &options);
+    // The picture pixels of the cells a search in `record` could enter.
+    static QRect AreaPixels(const SearchRecord &record);
 
 private:
     bool NextStep(QString &caption);
     bool NextWalkTick(QString &caption);
     QImage Compose(const QString &caption) const;
 
+    const MazeGrid &grid_;
     MazePicture picture_;
+    // Keeps its scaled tiles from frame to frame.
+    mutable MazeViewComposer composer_;
     const SpriteStrips &strips_;
     RunnerState runner_;
     PathBuffer path_;
