@@ -465,6 +465,26 @@ Argumente:
         <source>The animation could not be written to %1: %2</source>
         <translation>Die Animation konnte nicht in %1 geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>the picture would be larger than %L1 pixels a side</source>
+        <translation>das Bild wäre breiter oder höher als %L1 Pixel</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to %1: %2</source>
+        <translation>Das Bild konnte nicht in %1 geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialogs</name>
@@ -836,6 +856,10 @@ Argumente:
     <message>
         <source>Print Worksheet</source>
         <translation>Arbeitsblatt drucken</translation>
+    </message>
+    <message>
+        <source>File, Export, Picture writes the maze as it is shown now, as PNG or SVG, at 1x to 4x with every pixel a crisp square. Its dialog chooses what to include (routes, marks, sprites, coordinates, legend) and which cells (the search area or the whole maze), and shows the picture&apos;s size; a picture is at most 16,384 pixels a side. An SVG keeps routes and marks as shapes that stay sharp at any size.</source>
+        <translation>„Bild“ im Menü Datei, Exportieren schreibt das Labyrinth, wie es gerade zu sehen ist, als PNG oder SVG, ein- bis vierfach vergrößert, jedes Pixel ein scharfes Quadrat. Sein Dialog wählt, was hineinkommt (Wege, Markierungen, Figuren, Koordinaten, Legende) und welche Felder (der Suchbereich oder das ganze Labyrinth), und zeigt die Größe des Bildes; ein Bild ist höchstens 16.384 Pixel breit und hoch. Ein SVG behält Wege und Markierungen als Formen, die in jeder Größe scharf bleiben.</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1826,10 @@ Argumente:
         <source>&amp;Replay as animation…</source>
         <translation>&amp;Wiedergabe als Animation …</translation>
     </message>
+    <message>
+        <source>&amp;Picture…</source>
+        <translation>&amp;Bild …</translation>
+    </message>
 </context>
 <context>
     <name>Textures</name>
@@ -2056,6 +2084,54 @@ Argumente:
             <numerusform>%n Fehler</numerusform>
             <numerusform>%n Fehler</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Mistakes in the order of directions</source>
+        <translation>Fehler in der Reihenfolge der Richtungen</translation>
+    </message>
+    <message>
+        <source>Mistakes in the order by distance</source>
+        <translation>Fehler in der Reihenfolge nach Entfernung</translation>
+    </message>
+    <message>
+        <source>Mistakes on walls</source>
+        <translation>Fehler auf Wänden</translation>
+    </message>
+    <message>
+        <source>Mistakes on visited cells</source>
+        <translation>Fehler auf besuchten Feldern</translation>
+    </message>
+    <message>
+        <source>Mistakes at dead ends</source>
+        <translation>Fehler an Sackgassen</translation>
+    </message>
+    <message>
+        <source>Mistakes not next to the current cell</source>
+        <translation>Fehler nicht neben dem aktuellen Feld</translation>
+    </message>
+    <message>
+        <source>Mistakes outside the searched area</source>
+        <translation>Fehler außerhalb des durchsuchten Bereichs</translation>
+    </message>
+    <message>
+        <source>Mistakes in loop elimination</source>
+        <translation>Fehler bei der Schleifenentfernung</translation>
+    </message>
+    <message>
+        <source>First step that differs</source>
+        <translation>Erster abweichender Schritt</translation>
     </message>
 </context>
 <context>

@@ -454,6 +454,26 @@ Arguments:
         <source>The animation could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture would be larger than %L1 pixels a side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportDialogs</name>
@@ -822,6 +842,10 @@ Arguments:
     </message>
     <message>
         <source>Print Worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File, Export, Picture writes the maze as it is shown now, as PNG or SVG, at 1x to 4x with every pixel a crisp square. Its dialog chooses what to include (routes, marks, sprites, coordinates, legend) and which cells (the search area or the whole maze), and shows the picture&apos;s size; a picture is at most 16,384 pixels a side. An SVG keeps routes and marks as shapes that stay sharp at any size.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1787,6 +1811,10 @@ Arguments:
         <source>&amp;Replay as animation…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Picture…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Textures</name>
@@ -2041,6 +2069,54 @@ Arguments:
             <numerusform>%n mistake</numerusform>
             <numerusform>%n mistakes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mistakes in the order of directions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mistakes in the order by distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mistakes on walls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mistakes on visited cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mistakes at dead ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mistakes not next to the current cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mistakes outside the searched area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mistakes in loop elimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First step that differs</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(AnimationFormat)
@@ -80,7 +81,9 @@ private slots:
         QCOMPARE(ActionTexts(file),
                  QStringList({"&New", "&Open", "Open &Example", "&Save", "&Export", "&Print Worksheet\u2026", "--",
                               "E&xit"}));
-        QCOMPARE(ActionTexts(w.MenuExport), QStringList({"&Replay as animation\u2026", "&Figures\u2026"}));
+        QCOMPARE(ActionTexts(w.MenuExport),
+                 QStringList({"&Picture\u2026", "&Replay as animation\u2026", "&Figures\u2026"}));
+        QVERIFY(w.MenuExportPicture->isEnabled());
         QCOMPARE(w.MenuPrintWorksheet->shortcut(), QKeySequence(QKeySequence::Print));
         const QList<QAction *> items = {w.MenuExportReplay, w.MenuExportFigures, w.MenuPrintWorksheet};
         for (const QAction *item : items)
@@ -93,6 +96,71 @@ private slots:
         shown.Click({1, 0}); // an edit: the last search no longer fits
         for (const QAction *item : items)
             QVERIFY(!item->isEnabled());
+    }
+
+    // At 2x the PNG has the pixels the view composes at 200 %: tiles, marks, the route and the
+    // sprites, wherever the view has them in sight.
+    void pictureMatchesTheView()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        w.MenuShowSearch->setChecked(true);
+        w.MenuUseWholeMaze->trigger();
+        shown.Load(Pocket);
+        shown.Run({0, 0}, {5, 3});
+        w.Replay->ShowResult();
+        w.MenuSkipWalk->trigger();
+        QVERIFY(w.Picture.PathDrawn);
+        w.MenuActualSize->trigger();
+        w.MenuZoomIn->trigger();
+        w.MenuZoomIn->trigger();
+        QCOMPARE(w.MazeMapImage->Zoom(), 2.0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("maze.png");
+        PictureOptions options;
+        options.scale = 2;
+        QVERIFY(w.Exports->WritePicture(path, options, QRect(0, 0, 6, 4)));
+        const QImage written = Rgb32(QImage(path));
+        QCOMPARE(written.size(), QSize(360, 240));
+        const QImage view = WidgetPicture(w.MazeMapImage);
+        const QRect maze = w.MazeMapImage->ViewRectOf(QRect(0, 0, 180, 120));
+        QVERIFY(view.rect().contains(maze));
+        QCOMPARE(written, view.copy(maze));
+    }
+
+    // Without routes, marks and sprites a picture is the bare maze; an SVG with everything,
+    // read back with QtSvg, has the PNG's size, the tiles as one image and the rest as shapes.
+    void pictureLeavesOutWhatIsUnchecked()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        w.MenuShowSearch->setChecked(true);
+        shown.Load(Pocket);
+        shown.Run({0, 0}, {5, 3});
+        w.Replay->ShowResult();
+        w.MenuSkipWalk->trigger();
+        QTemporaryDir dir;
+        const QRect area(0, 0, MaxSearchX + 1, MaxSearchY + 1);
+        PictureOptions bare;
+        bare.routes = bare.marks = bare.sprites = false;
+        QVERIFY(w.Exports->WritePicture(dir.filePath("bare.png"), bare, area));
+        MazePicture fresh = w.Picture;
+        fresh.DrawMaze(w.Maze);
+        QCOMPARE(Rgb32(QImage(dir.filePath("bare.png"))), Rgb32(fresh.Displayed().copy(0, 0, 630, 420)));
+        PictureOptions all;
+        all.format = PictureFormat::Svg;
+        all.coordinates = all.legend = true;
+        QVERIFY(w.Exports->WritePicture(dir.filePath("all.svg"), all, area));
+        QSvgRenderer svg(dir.filePath("all.svg"));
+        QVERIFY(svg.isValid());
+        all.format = PictureFormat::Png;
+        QCOMPARE(svg.viewBox().size(), w.Exports->Picture(all, area).Size());
+        QFile file(dir.filePath("all.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        // The tiles, the two sprites and the legend's five swatches are images; nothing else.
+        QCOMPARE(text.count("<image"), 8);
+        QVERIFY(text.count("<path") + text.count("<polyline") + text.count("<circle") > 5);
     }
 
     // One frame a step, read back with the format's own library: the first and the last are
@@ -198,6 +266,39 @@ private slots:
         QCOMPARE(read, ComparisonWindow::TableFields(CompareSettings(w.Maze, {0, 0}, {5, 3})));
         QCOMPARE(read.value(1).value(0), QString("Depth-first"));
         QCOMPARE(read.value(0).value(1), QString("Entered"));
+    }
+
+    // After a trace, its score follows the comparison: names, then numbers, one column a kind
+    // of mistake.
+    void figuresCarryTheTraceScore()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        shown.Load({"...#.", ".#...", "..2.#", "#...."});
+        w.AprioriCheckBox->setChecked(false);
+        w.EliminatePathLoopsCheckBox->setChecked(false);
+        w.MenuCheckAtOnce->setChecked(true);
+        w.MenuTraceYourself->trigger();
+        shown.Click({0, 0});
+        shown.Click({4, 3});
+        shown.Click({0, 1}); // the search goes right first
+        shown.Click({1, 0});
+        w.Tracing->Finish();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("figures.csv");
+        QVERIFY(w.Exports->WriteFigures(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString error;
+        const QList<QStringList> read = ParseCsv(QString::fromUtf8(file.readAll().mid(3)), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const qsizetype table = ComparisonWindow::TableFields(CompareSettings(w.Maze, {0, 0}, {4, 3})).size();
+        QCOMPARE(read.size(), table + 3);
+        QCOMPARE(read.value(table), QStringList());
+        QCOMPARE(read.value(table + 1).mid(0, 4),
+                 QStringList({"Steps", "Right at the first try", "Mistakes", "Mistakes in the order of directions"}));
+        QCOMPARE(read.value(table + 1).last(), QString("First step that differs"));
+        QCOMPARE(read.value(table + 2), QStringList({"1", "0", "1", "1", "0", "0", "0", "0", "0", "0", "0", ""}));
     }
 
     // The worksheet is of the search as it ran: a setting changed afterwards is not on it.

@@ -8,6 +8,8 @@
 #include "SearchNarration.h"
 #include "SearchRecord.h"
 #include "SettingsComparison.h"
+#include "StatusLine.h"
+#include "TraceSentences.h"
 
 #include "ExportDialogs.h"
 #include "ReplayController.h"
@@ -39,6 +41,51 @@ ExportCommands::ExportCommands(QWidget *window, const ExportedState &state,
 {
 }
 
+PictureExport ExportCommands::Picture(const PictureOptions &options, const QRect &searchArea) const
+{
+    const QRect cells = options.area == PictureArea::WholeMaze ? QRect(0, 0, maze_.MazeSizeX, maze_.MazeSizeY) : searchArea;
+    return PictureExport(maze_, state_.picture, cells, options,
+                         {StatusLine::tr("route"), StatusLine::tr("dead end"), StatusLine::tr("cut"),
+                          StatusLine::tr("route found"), StatusLine::tr("shortest route")});
+}
+
+void ExportCommands::ExportPicture(const PictureOptions &initial, const QRect &searchArea)
+{
+    PictureExportDialog options(initial, [&](const PictureOptions &o) { return Picture(o, searchArea).Size(); },
+                                window_);
+    if (options.exec() != QDialog::Accepted)
+        return;
+    const PictureOptions chosen = options.Options();
+    const bool png = chosen.format == PictureFormat::Png;
+    QFileDialog files(window_, tr("Export picture"));
+    files.setObjectName("PictureSaveDialog");
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.setNameFilters({png ? tr("PNG pictures (*.png)") : tr("SVG drawings (*.svg)")});
+    files.setDefaultSuffix(png ? "png" : "svg");
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
+        return;
+    WritePicture(files.selectedFiles().constFirst(), chosen, searchArea);
+}
+
+bool ExportCommands::WritePicture(const QString &fileName, const PictureOptions &options, const QRect &searchArea)
+{
+    const PictureExport picture = Picture(options, searchArea);
+    QString error;
+    if (!picture.FitsTheLimit())
+        error = TooLarge();
+    else
+        error = picture.Write(fileName);
+    if (error.isEmpty())
+        return true;
+    showMessage_(tr("The picture could not be written to %1: %2").arg(QDir::toNativeSeparators(fileName), error));
+    return false;
+}
+
+QString ExportCommands::TooLarge()
+{
+    return tr("the picture would be larger than %L1 pixels a side").arg(MaxPictureSide);
+}
+
 QFileDialog *ExportCommands::FiguresDialog()
 {
     if (!figuresDialog_) {
@@ -64,7 +111,10 @@ bool ExportCommands::WriteFigures(const QString &fileName)
     const CellXY start{lastSearch_.StartX, lastSearch_.StartY};
     const CellXY goal{lastSearch_.GoalX, lastSearch_.GoalY};
     const SettingsComparison comparison = CompareSettings(maze_, start, goal);
-    const QString error = WriteCsv(fileName, {ComparisonWindow::TableFields(comparison)});
+    QList<CsvTable> tables{ComparisonWindow::TableFields(comparison)};
+    if (const std::optional<TraceScore> score = LastTraceScore ? LastTraceScore() : std::nullopt)
+        tables << ScoreFields(*score);
+    const QString error = WriteCsv(fileName, tables);
     if (error.isEmpty())
         return true;
     showMessage_(tr("The figures could not be written to %1: %2").arg(QDir::toNativeSeparators(fileName), error));
@@ -134,7 +184,7 @@ ReplaySource ExportCommands::Replay() const
 
 QSize ExportCommands::AnimationSize(const AnimationOptions &options) const
 {
-    return ReplayFrames::FrameSize(QSize((MaxSearchX + 1) * CellSize, (MaxSearchY + 1) * CellSize), options);
+    return ReplayFrames::FrameSize(ReplayFrames::AreaPixels(record_).size(), options);
 }
 
 void ExportCommands::ExportReplay(double pace)
@@ -170,6 +220,11 @@ bool ExportCommands::WriteAnimation(const QString &fileName, const AnimationOpti
 {
     ReplayCaptions captions{StepSentence, FiguresSentence(FiguresOf(record_))};
     ReplayFrames frames(Replay(), options, captions);
+    if (const QSize size = frames.FrameSize(); size.width() > MaxPictureSide || size.height() > MaxPictureSide) {
+        showMessage_(tr("The animation could not be written to %1: %2")
+                         .arg(QDir::toNativeSeparators(fileName), TooLarge()));
+        return false;
+    }
     const auto encoder = MakeAnimationEncoder(options.format, fileName, frames.FrameSize());
     QImage before;
     QImage frame;

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "DepthFirstTrace.h"
 #include "ExportOptions.h"
 #include "PathSearch.h"
+#include "PictureExport.h"
 #include "ReplayFrames.h"
 #include "Worksheet.h"
 
@@ -13,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QFileDialog;
 class QPagedPaintDevice;
@@ -39,8 +42,18 @@ public:
     // `window`.
     ExportCommands(QWidget *window, const ExportedState &state, std::function<void(const QString &)> showMessage);
 
+    // The score of the last trace, if there is one; below the comparison in the figures.
+    std::function<std::optional<TraceScore>()> LastTraceScore;
+
     // The search that filled the record, with its settings as they were.
     void SearchRan(const PathSearch &search) { lastSearch_ = search; }
+
+    // Picture: the options, the file dialog, then the picture. `initial` is what the window
+    // shows now; `searchArea` the cells a search may enter now.
+    void ExportPicture(const PictureOptions &initial, const QRect &searchArea);
+    // The picture itself; false with a message when it cannot be written.
+    bool WritePicture(const QString &fileName, const PictureOptions &options, const QRect &searchArea);
+    PictureExport Picture(const PictureOptions &options, const QRect &searchArea) const;
 
     // Figures: the file dialog, then the comparison table of the last search's start and
     // destination as CSV.
@@ -71,6 +84,7 @@ public:
     QFileDialog *FiguresDialog();
 
 private:
+    static QString TooLarge();
     void TooLargeForAWorksheet();
 
     ReplaySource Replay() const;

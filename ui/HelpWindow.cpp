@@ -152,6 +152,11 @@ QString HelpWindow::Text()
                          "is about, and the lesson stays above the status bar's sentence until the maze changes."));
 
     html += Heading(tr("Exporting and printing"));
+    html += Paragraph(tr("File, Export, Picture writes the maze as it is shown now, as PNG or SVG, at 1x to 4x with "
+                         "every pixel a crisp square. Its dialog chooses what to include (routes, marks, sprites, "
+                         "coordinates, legend) and which cells (the search area or the whole maze), and shows the "
+                         "picture's size; a picture is at most 16,384 pixels a side. An SVG keeps routes and marks as "
+                         "shapes that stay sharp at any size."));
     html += Paragraph(tr("File, Export, Replay as animation writes the last search's replay as an animated GIF or "
                          "WebP, one frame a step at the chosen pace, optionally with the step's sentence under the "
                          "picture and the runner's walk after it. Cancel in its progress dialog leaves no file."));

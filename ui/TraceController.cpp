@@ -109,6 +109,13 @@ void TraceController::LetTheProgramCut()
         End();
 }
 
+std::optional<TraceScore> TraceController::LastScore() const
+{
+    if (!ended_)
+        return std::nullopt;
+    return ended_->Score();
+}
+
 void TraceController::CopyScore()
 {
     if (score_.isEmpty())

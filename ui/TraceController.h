@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class MazePicture;
 class MessageStrip;
@@ -49,6 +50,8 @@ public:
     // Puts the last score on the clipboard.
     void CopyScore();
     QString ScoreText() const { return score_; }
+    // The score of the last trace, until another starts or it is abandoned.
+    std::optional<TraceScore> LastScore() const;
 
     // Backspace backs up while `page` shows.
     void TakeKeysOn(QWidget *page) { page_ = page; }

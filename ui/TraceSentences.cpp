@@ -75,6 +75,18 @@ const char *const GroupWords[MistakeGroupCount] = {
     QT_TRANSLATE_NOOP("TraceSentences", "%1 in loop elimination"),
 };
 
+// The kinds of mistake as column names, in the order of GroupWords.
+const char *const GroupColumns[MistakeGroupCount] = {
+    QT_TRANSLATE_NOOP("TraceSentences", "Mistakes in the order of directions"),
+    QT_TRANSLATE_NOOP("TraceSentences", "Mistakes in the order by distance"),
+    QT_TRANSLATE_NOOP("TraceSentences", "Mistakes on walls"),
+    QT_TRANSLATE_NOOP("TraceSentences", "Mistakes on visited cells"),
+    QT_TRANSLATE_NOOP("TraceSentences", "Mistakes at dead ends"),
+    QT_TRANSLATE_NOOP("TraceSentences", "Mistakes not next to the current cell"),
+    QT_TRANSLATE_NOOP("TraceSentences", "Mistakes outside the searched area"),
+    QT_TRANSLATE_NOOP("TraceSentences", "Mistakes in loop elimination"),
+};
+
 } // namespace
 
 QString ExplanationSentence(const TraceExplanation &e)
@@ -158,4 +170,20 @@ QString ScoreSentence(const TraceScore &score)
     return TraceSentences::tr("Traced %1: %2 right at the first try; %3 (%4).")
         .arg(steps, Number(score.firstTry), TraceSentences::tr("%n mistake(s)", nullptr, mistakes),
              kinds.join(TraceSentences::tr(", ")));
+}
+
+QList<QStringList> ScoreFields(const TraceScore &score)
+{
+    QStringList names{TraceSentences::tr("Steps"), TraceSentences::tr("Right at the first try"),
+                      TraceSentences::tr("Mistakes")};
+    for (const char *column : GroupColumns)
+        names << TraceSentences::tr(column);
+    names << TraceSentences::tr("First step that differs");
+    const bool atOnce = score.check == TraceCheck::AtOnce;
+    const auto count = [atOnce](std::int32_t n) { return atOnce ? QString::number(n) : QString(); };
+    QStringList numbers{QString::number(score.steps), count(score.firstTry), count(score.MistakeCount())};
+    for (const std::int32_t mistakes : score.mistakes)
+        numbers << count(mistakes);
+    numbers << (score.firstDifference ? QString::number(*score.firstDifference + 1) : QString());
+    return {names, numbers};
 }

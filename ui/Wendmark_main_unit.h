@@ -125,6 +125,7 @@ public:
     QAction *MenuExit = nullptr;
     // File, Export and File, Print Worksheet, and what carries them out.
     QMenu *MenuExport = nullptr;
+    QAction *MenuExportPicture = nullptr;
     QAction *MenuExportReplay = nullptr;
     QAction *MenuExportFigures = nullptr;
     QAction *MenuPrintWorksheet = nullptr;
@@ -271,6 +272,7 @@ private:
     void CreateMenu();
     void CreateEditMenu();
     void CreateExportItems(QMenu *file);
+    void MenuExportPictureClick();
     void CreateSearchMenu();
     void CreateViewMenu();
     void UpdateZoomActions();
