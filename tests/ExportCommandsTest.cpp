@@ -5,6 +5,7 @@
 #include "CsvSupport.h"
 #include "AnimationSupport.h"
 #include "ExportCommands.h"
+#include "MazeViewComposer.h"
 #include "ReplayController.h"
 #include "PdfSupport.h"
 #include "SettingsComparison.h"
@@ -220,6 +221,33 @@ private slots:
         QImage white(band.size(), QImage::Format_RGB32);
         white.fill(Qt::white);
         QVERIFY(MeanDifference(band, white) > 0);
+    }
+
+    // With the whole maze in use, the frames show all of it, beyond the 21 x 14 window too.
+    void animationOfTheWholeMaze()
+    {
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        w.MenuShowSearch->setChecked(true);
+        w.MenuUseWholeMaze->trigger();
+        shown.Load(QStringList(3, QString(30, '.')));
+        shown.Run({0, 0}, {29, 2});
+        w.Replay->Pause();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("replay");
+        AnimationOptions options;
+        options.format = AnimationFormat::Webp;
+        options.captions = false;
+        QVERIFY(w.Exports->WriteAnimation(path, options));
+        const DecodedAnimation read = ReadWebp(path);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.size, QSize(30 * CellSize, 3 * CellSize));
+        QCOMPARE(std::size_t(read.frameCount), w.Replay->StepCount());
+        w.Replay->Seek(w.Replay->StepCount());
+        QImage composed(read.size, QImage::Format_RGB32);
+        MazeViewComposer composer;
+        composer.Compose(w.Maze, w.Picture, composed.rect(), composed, {0, 0});
+        QCOMPARE(MeanDifference(read.last, composed), 0.0);
     }
 
     // Stopped halfway, as Cancel in the progress does: no file, and nothing else left behind.
