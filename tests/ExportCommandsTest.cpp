@@ -312,6 +312,10 @@ private slots:
         shown.Click({0, 1}); // the search goes right first
         shown.Click({1, 0});
         w.Tracing->Finish();
+        // The score outlives the replay that follows the trace.
+        w.Replay->ShowResult();
+        w.MenuSkipWalk->trigger();
+        QVERIFY(!w.Replay->InProgress());
         QTemporaryDir dir;
         const QString path = dir.filePath("figures.csv");
         QVERIFY(w.Exports->WriteFigures(path));

@@ -67,6 +67,7 @@ void TraceController::Abandon()
 {
     ended_.reset();
     score_.clear();
+    lastScore_.reset();
     if (trace_) {
         trace_.reset();
         held_.Drop();
@@ -107,13 +108,6 @@ void TraceController::LetTheProgramCut()
     ShowMarks();
     if (trace_->Ended())
         End();
-}
-
-std::optional<TraceScore> TraceController::LastScore() const
-{
-    if (!ended_)
-        return std::nullopt;
-    return ended_->Score();
 }
 
 void TraceController::CopyScore()
@@ -174,7 +168,8 @@ void TraceController::UpdateButtons()
 void TraceController::End()
 {
     ended_ = std::move(trace_);
-    score_ = ScoreSentence(ended_->Score());
+    lastScore_ = ended_->Score();
+    score_ = ScoreSentence(*lastScore_);
     strip_->SetInstruction({});
     strip_->ShowResult(score_);
     UpdateButtons();

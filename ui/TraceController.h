@@ -50,8 +50,8 @@ public:
     // Puts the last score on the clipboard.
     void CopyScore();
     QString ScoreText() const { return score_; }
-    // The score of the last trace, until another starts or it is abandoned.
-    std::optional<TraceScore> LastScore() const;
+    // The score of the last trace, kept as long as its sentence is.
+    std::optional<TraceScore> LastScore() const { return lastScore_; }
 
     // Backspace backs up while `page` shows.
     void TakeKeysOn(QWidget *page) { page_ = page; }
@@ -89,5 +89,6 @@ private:
     // The ended trace, while its replay shows: the explanations of its mistakes.
     std::unique_ptr<DepthFirstTrace> ended_;
     QString score_;
+    std::optional<TraceScore> lastScore_;
     QPointer<QWidget> page_;
 };
