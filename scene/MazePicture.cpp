@@ -86,8 +86,8 @@ void MazePicture::InitBackground()
     BackgroundBitmap.fill(Qt::white);
     MazeBitmap = NewPicture();
     tiles_ = NewPicture();
-    routes_ = QImage(MapWidthPx, MapHeightPx, QImage::Format_ARGB32_Premultiplied);
-    routes_.fill(Qt::transparent);
+    routes_ = QImage();
+    routesDrawn_ = false;
     tints_ = {};
     displayed_ = NewPicture();
     WallTextureBitmap = QImage();
@@ -103,7 +103,7 @@ void MazePicture::ApplyTextures(int wallTextureIndex, int pathwayTextureIndex)
 
 void MazePicture::DrawMaze(const MazeGrid &grid)
 {
-    MazeBitmap = BackgroundBitmap.copy();
+    MazeBitmap = BackgroundBitmap;
     // Only the cells that reach into the picture; the rest would be clipped away.
     const std::int32_t columns = std::min(grid.MazeSizeX, (MapWidthPx + CellSize - 1) / CellSize);
     const std::int32_t rows = std::min(grid.MazeSizeY, (MapHeightPx + CellSize - 1) / CellSize);
@@ -126,6 +126,16 @@ void MazePicture::DrawMaze(const MazeGrid &grid)
     tints_ = {};
     ShowWholeMazeBitmap();
     mazeChanged_ += QRect(0, 0, grid.MazeSizeX * CellSize, grid.MazeSizeY * CellSize);
+}
+
+QImage &MazePicture::RoutesLayer()
+{
+    // Made for the first route: most pictures never get one.
+    if (routes_.isNull()) {
+        routes_ = QImage(MapWidthPx, MapHeightPx, QImage::Format_ARGB32_Premultiplied);
+        routes_.fill(Qt::transparent);
+    }
+    return routes_;
 }
 
 void MazePicture::KeepTiles()
@@ -249,7 +259,8 @@ const QImage &MazePicture::MarkedPathway(CellTint tint, bool outlined) const
 
 void MazePicture::ShowWholeMazeBitmap()
 {
-    displayed_ = MazeBitmap.copy();
+    // Shared until either is drawn on; a picture without sprites never needs its own copy.
+    displayed_ = MazeBitmap;
     spriteRects_.clear();
     changed_ = displayed_.rect();
     mazeChanged_ += displayed_.rect();
@@ -309,7 +320,7 @@ void MazePicture::DrawPath(const PathBuffer &path)
     DrawnRoute route{RouteLine(redRoute_), RouteLine(ShortestRoute)};
     // Into the picture, and the same into the routes' layer, which cells are composed from.
     // Drawn aliased, the route's pixels are all opaque, so both give the same picture.
-    for (QImage *on : {&MazeBitmap, &routes_}) {
+    for (QImage *on : {&MazeBitmap, &RoutesLayer()}) {
         QPainter painter(on);
         PaintDrawnRoute(painter, route, PictureCells());
     }
@@ -337,7 +348,7 @@ bool MazePicture::ShowShortestRoute(const std::vector<CellXY> &route)
         mazeChanged_ += RouteBounds(shown);
     drawnRoutes_ = {DrawnRoute{RouteLine(PathDrawn ? redRoute_ : std::vector<CellXY>{}), RouteLine(ShortestRoute)}};
     mazeChanged_ += RouteBounds(drawnRoutes_.front());
-    routes_.fill(Qt::transparent);
+    RoutesLayer().fill(Qt::transparent);
     QPainter layer(&routes_);
     PaintDrawnRoute(layer, drawnRoutes_.front(), PictureCells());
     layer.end();

@@ -92,6 +92,7 @@ private:
     void ShowWholeMazeBitmap();
     bool RecomposeCell(std::int32_t x, std::int32_t y);
     void KeepTiles();
+    QImage &RoutesLayer();
     void ForgetSprites();
     const QImage &MarkedPathway(CellTint tint, bool outlined) const;
 
