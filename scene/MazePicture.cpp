@@ -82,8 +82,6 @@ QRect PictureCells()
 
 void MazePicture::InitBackground()
 {
-    BackgroundBitmap = NewPicture();
-    BackgroundBitmap.fill(Qt::white);
     MazeBitmap = NewPicture();
     tiles_ = NewPicture();
     routes_ = QImage();
@@ -101,9 +99,19 @@ void MazePicture::ApplyTextures(int wallTextureIndex, int pathwayTextureIndex)
     PathwayTextureBitmap = PathwayTile(pathwayTextureIndex).convertToFormat(QImage::Format_RGB32);
 }
 
+QImage MazePicture::Background()
+{
+    QImage white = NewPicture();
+    white.fill(Qt::white);
+    return white;
+}
+
 void MazePicture::DrawMaze(const MazeGrid &grid)
 {
-    MazeBitmap = BackgroundBitmap;
+    // Drawn over in place, unless the shown picture still has these pixels.
+    if (!MazeBitmap.isDetached())
+        MazeBitmap = NewPicture();
+    MazeBitmap.fill(Qt::white);
     // Only the cells that reach into the picture; the rest would be clipped away.
     const std::int32_t columns = std::min(grid.MazeSizeX, (MapWidthPx + CellSize - 1) / CellSize);
     const std::int32_t rows = std::min(grid.MazeSizeY, (MapHeightPx + CellSize - 1) / CellSize);

@@ -23,7 +23,7 @@
 // drawn on.
 class MazePicture {
 public:
-    // Creates the white background and the empty pictures; call once.
+    // Creates the empty pictures; call once.
     void InitBackground();
     // Takes the tiles of the chosen textures (1 to 9; anything else is choice 1). Does not redraw.
     void ApplyTextures(int wallTextureIndex, int pathwayTextureIndex);
@@ -83,7 +83,8 @@ public:
     // A shortest route, drawn above the next red route when that is drawn; empty for none.
     std::vector<CellXY> ShortestRoute;
 
-    QImage BackgroundBitmap;
+    // The white the maze is drawn on, a picture of its own.
+    static QImage Background();
     QImage WallTextureBitmap;
     QImage PathwayTextureBitmap;
     QImage MazeBitmap;

@@ -134,7 +134,7 @@ private slots:
         MazePicture picture = StartupPicture();
         picture.DrawMaze(grid);
 
-        QImage everyCell = picture.BackgroundBitmap.copy();
+        QImage everyCell = picture.Background().copy();
         QPainter painter(&everyCell);
         for (int y = 0; y < 40; ++y) {
             for (int x = 0; x < 50; ++x) {
