@@ -243,7 +243,7 @@ void ReplaySliderJump(benchmark::State &state)
     auto window = ShownWindow(messages);
     StartLongestReplay(*window);
     window->Replay->Pause();
-    QSlider *slider = window->ReplayControls->PositionSlider;
+    QSlider *slider = window->ReplayControls()->PositionSlider;
     const int steps = slider->maximum();
     std::vector<double> jumps;
     for (auto _ : state) {

@@ -519,7 +519,7 @@ private slots:
         QVERIFY(!w.Walk->Walking());
         QCOMPARE(shown.Route(), route);
         QCOMPARE(QPoint(w.Runner.RunnerX, w.Runner.RunnerY), QPoint(0, 0));
-        QVERIFY(w.ReplayControls->isVisible());
+        QVERIFY(w.ReplayControls()->isVisible());
 
         // Before any search, or once the maze is edited, it waits for the next search.
         w.MenuShowSearch->trigger();
@@ -537,9 +537,9 @@ private slots:
         TWendmarkMainForm &w = shown.window;
         const QSize window = w.size();
         const int viewHeight = w.MazeMapImage->height();
-        QVERIFY(!w.ReplayControls->isVisible());
+        QVERIFY(!w.ReplayControls()->isVisible());
         StartPausedReplay(shown, DeadEndMaze, {0, 0}, {2, 2});
-        ReplayBar &bar = *w.ReplayControls;
+        ReplayBar &bar = *w.ReplayControls();
         QTRY_VERIFY(bar.isVisible());
         QCOMPARE(w.size(), window);
         QCOMPARE(w.MazeMapImage->height() + bar.height(), viewHeight);
@@ -579,7 +579,7 @@ private slots:
     void theReplayBarNamesItsControls()
     {
         ShownWindow shown;
-        const ReplayBar &bar = *shown.window.ReplayControls;
+        const ReplayBar &bar = *shown.window.ReplayControls();
         const QList<QWidget *> controls = {bar.StepBackButton, bar.PauseButton,    bar.StepButton,
                                            bar.ShowResultButton, bar.PositionSlider, bar.PaceSlider};
         QStringList names;

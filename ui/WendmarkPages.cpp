@@ -11,7 +11,6 @@
 #include "MazeScrollView.h"
 #include "MessageStrip.h"
 #include "PageGeometry.h"
-#include "ReplayBar.h"
 #include "TextureNames.h"
 #include "Wendmark_main_unit.h"
 
@@ -120,8 +119,6 @@ void TWendmarkMainForm::CreateMazePage()
     Strip = new MessageStrip(MazeTabSheet);
     layout->addWidget(Strip);
     layout->addWidget(MazeMapScrollView, 1);
-    ReplayControls = new ReplayBar(MazeTabSheet);
-    layout->addWidget(ReplayControls);
     connect(MazeMapImage, &MazeMapView::MouseDown, this, &TWendmarkMainForm::MazeMapImageMouseDown);
 
     TestingAnimationStartStopButton = Named(new QPushButton(tr("Start"), MazeTabSheet), "TestingAnimationStartStopButton");

@@ -21,6 +21,7 @@
 #include "WorkProgress.h"
 
 #include <QActionGroup>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -299,8 +300,11 @@ void TWendmarkMainForm::StopAnimation()
 
 void TWendmarkMainForm::ConnectReplay()
 {
-    Replay->TakeKeysOn(MazeTabSheet, ReplayControls);
-    ReplayControls->Attach(Replay);
+    Replay->TakeKeysOn(MazeTabSheet, nullptr);
+    connect(Replay, &ReplayController::StateChanged, this, [this] {
+        if (Replay->InProgress())
+            ReplayControls();
+    });
     connect(Replay, &ReplayController::StepsShown, this, &TWendmarkMainForm::ReplayStepsShown);
     connect(Replay, &ReplayController::PausedByUser, this,
             [this] { SearchStatus->Show(SearchStatus->Sentence(), true); });
@@ -309,6 +313,27 @@ void TWendmarkMainForm::ConnectReplay()
     Walk->TakeKeysOn(MazeTabSheet);
     connect(Walk, &RunnerWalk::Changed, this, &TWendmarkMainForm::RefreshMazeMapImage);
     connect(Walk, &RunnerWalk::WalkingChanged, this, &TWendmarkMainForm::ShowWalking);
+}
+
+ReplayBar *TWendmarkMainForm::ReplayControls()
+{
+    if (replayBar_)
+        return replayBar_;
+    replayBar_ = new ReplayBar(MazeTabSheet);
+    MazeTabSheet->layout()->addWidget(replayBar_);
+    // Tab reaches its controls right after the picture, as when it was made with the page.
+    QWidget *before = MazeMapImage;
+    for (QWidget *own = replayBar_->nextInFocusChain(); replayBar_->isAncestorOf(own);) {
+        QWidget *next = own->nextInFocusChain();
+        if (own->focusPolicy() != Qt::NoFocus) {
+            QWidget::setTabOrder(before, own);
+            before = own;
+        }
+        own = next;
+    }
+    Replay->TakeKeysOn(MazeTabSheet, replayBar_);
+    replayBar_->Attach(Replay);
+    return replayBar_;
 }
 
 void TWendmarkMainForm::ShowWalking(bool walking)

@@ -104,8 +104,8 @@ public:
     // The view that zooms and scrolls the picture, and the picture itself in it.
     MazeScrollView *MazeMapScrollView = nullptr;
     MazeMapView *MazeMapImage = nullptr;
-    // Below the picture while a replay is in progress.
-    ReplayBar *ReplayControls = nullptr;
+    // Below the picture while a replay is in progress; made for the first replay.
+    ReplayBar *ReplayControls();
     // Above the picture, for the classroom view and whatever else the user is to read there.
     MessageStrip *Strip = nullptr;
     QPushButton *StripSkipWalkButton = nullptr;
@@ -345,6 +345,7 @@ private:
 
     MessageBoxMessages boxMessages_{this};
     UserMessages *Messages = &boxMessages_;
+    ReplayBar *replayBar_ = nullptr;
     QFileDialog *openDialog_ = nullptr;
     QFileDialog *saveDialog_ = nullptr;
     QImage aboutPicture_;
