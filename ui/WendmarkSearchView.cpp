@@ -265,7 +265,7 @@ void TWendmarkMainForm::MenuSearchAgainClick()
     Search.StartY = lastStart_.y;
     Search.GoalX = lastGoal_.x;
     Search.GoalY = lastGoal_.y;
-    PlaceRunner(Runner, Picture, Strips, lastStart_);
+    PlaceRunner(Runner, Picture, Sprites(), lastStart_);
     SearchTowards(lastGoal_);
 }
 
@@ -275,7 +275,7 @@ void TWendmarkMainForm::SearchTowards(CellXY goal)
 {
     SetClickMode(ModeRunning);
     SetMapCursor(Qt::ArrowCursor);
-    PlaceGoal(Runner, Picture, Strips, goal);
+    PlaceGoal(Runner, Picture, Sprites(), goal);
     RefreshMazeMapImage();
     RunSearch();
 }
@@ -387,7 +387,7 @@ void TWendmarkMainForm::ReplayStepsShown(bool spritesWiped, bool announce)
     // The sprites are drawn again only where a changed cell wiped them.
     if (spritesWiped) {
         Picture.ShowMazeBitmap();
-        DrawStandingSprites(Runner, Picture, Strips);
+        DrawStandingSprites(Runner, Picture, Sprites());
     }
     RefreshMazeMapImage();
     // Worked out only when shown: a running replay changes it faster than the eye follows.
@@ -440,7 +440,7 @@ void TWendmarkMainForm::MenuShowShortestClick(bool checked)
         lastShortest_.reset();
     const bool spritesWiped = Picture.ShowShortestRoute(checked ? lastShortest_->Cells : std::vector<CellXY>{});
     if (spritesWiped && clickMode_ == ModeRunning)
-        DrawStandingSprites(Runner, Picture, Strips);
+        DrawStandingSprites(Runner, Picture, Sprites());
     RefreshMazeMapImage();
     if (!Replay->InProgress())
         ShowFigures();

@@ -104,8 +104,8 @@ void TWendmarkMainForm::StartTrace(CellXY start, CellXY goal)
     Search.StartY = start.y;
     Search.GoalX = goal.x;
     Search.GoalY = goal.y;
-    PlaceRunner(Runner, Picture, Strips, start);
-    PlaceGoal(Runner, Picture, Strips, goal);
+    PlaceRunner(Runner, Picture, Sprites(), start);
+    PlaceGoal(Runner, Picture, Sprites(), goal);
     lastStart_ = start;
     lastGoal_ = goal;
     lastSearchValid_ = true;
@@ -120,7 +120,7 @@ void TWendmarkMainForm::ShowTraceMarks(bool spritesWiped)
 {
     if (spritesWiped) {
         Picture.ShowMazeBitmap();
-        DrawStandingSprites(Runner, Picture, Strips);
+        DrawStandingSprites(Runner, Picture, Sprites());
     }
     RefreshMazeMapImage();
 }

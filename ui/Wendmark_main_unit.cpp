@@ -121,7 +121,7 @@ void TWendmarkMainForm::FormCreate()
     Maze.MazeSizeY = StartupMazeSize;
     Picture.InitBackground();
 
-    Strips = LoadSpriteStrips();
+    Strips.AboutRunnerStrip = LoadStrip(AboutRunnerImages);
     // Transparent, so whatever the style paints behind the page shows around the runner.
     aboutPicture_ = QImage(Strips.AboutRunnerStrip.Width, Strips.AboutRunnerStrip.Height,
                            QImage::Format_ARGB32_Premultiplied);
@@ -151,6 +151,17 @@ void TWendmarkMainForm::FormCreate()
     EliminatePathLoopsCheckBox->setChecked(Search.EliminateLoops);
 
     MazePageControl->setCurrentWidget(MazeTabSheet);
+}
+
+// The runner's and the destination's frames, read when a search first shows them.
+const SpriteStrips &TWendmarkMainForm::Sprites()
+{
+    if (Strips.RunnerStrip.Frames.isEmpty()) {
+        Strips.RunnerStrip = LoadStrip(RunnerImages);
+        Strips.RunnerSpinStrip = LoadStrip(RunnerSpinImages);
+        Strips.GoalStrip = LoadStrip(GoalImages);
+    }
+    return Strips;
 }
 
 void TWendmarkMainForm::LoadTileImages()
@@ -392,7 +403,7 @@ void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModif
         Search.StartX = cell.x;
         Search.StartY = cell.y;
         SetClickMode(ModeAwaitGoal);
-        PlaceRunner(Runner, Picture, Strips, cell);
+        PlaceRunner(Runner, Picture, Sprites(), cell);
         RefreshMazeMapImage();
         Prompt(tr("Please choose the final destination."));
         return;
@@ -411,7 +422,7 @@ void TWendmarkMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModif
             Picture.DrawMaze(Maze);
             Picture.PathDrawn = false;
             SearchStatus->ShowLegend(false);
-            PlaceRunner(Runner, Picture, Strips, {Search.StartX, Search.StartY});
+            PlaceRunner(Runner, Picture, Sprites(), {Search.StartX, Search.StartY});
         }
         SearchTowards(cell);
         return;
@@ -500,10 +511,10 @@ void TWendmarkMainForm::TexturesOKButtonClick()
     // A replay goes on over the new tiles; otherwise the marks are gone with the old ones.
     if (Tracing->InProgress()) {
         Picture.ShowTints(Tracing->Trace()->Tints());
-        DrawStandingSprites(Runner, Picture, Strips);
+        DrawStandingSprites(Runner, Picture, Sprites());
     } else if (Playback.InProgress()) {
         Replay->ShowAgain();
-        DrawStandingSprites(Runner, Picture, Strips);
+        DrawStandingSprites(Runner, Picture, Sprites());
         SearchStatus->ShowLegend(true, Picture.PathwayTextureBitmap, Playback.Record().TakesFromQueue());
     } else {
         SearchStatus->ShowLegend(false);

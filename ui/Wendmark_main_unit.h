@@ -85,6 +85,7 @@ public:
     PathBuffer Path;
     RunnerState Runner;
     MazePicture Picture;
+    // The About page's frames from the start; the others once a search shows them.
     SpriteStrips Strips;
     // The maze's edits, for undo and redo.
     EditHistory History;
@@ -289,6 +290,7 @@ private:
     void CreateAboutPage();
     void FillAboutText();
     void LoadTileImages();
+    const SpriteStrips &Sprites();
     void DrawAboutPicture();
 
     void ShowMessage(const QString &text);
