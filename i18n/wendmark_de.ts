@@ -1761,12 +1761,6 @@ Argumente:
         <translation>Durchsucht werden nur die %1&#xa0;×&#xa0;%2 Felder oben links dieses %3&#xa0;×&#xa0;%4 Felder großen Labyrinths. Suche → Das ganze Labyrinth verwenden durchsucht und zeigt es ganz.</translation>
     </message>
     <message>
-        <source>&amp;Trace it yourself</source>
-        <translation>Selbst &amp;nachvollziehen</translation>
-    </message>
-    <message>
-    </message>
-    <message>
         <source>&amp;New exercise…</source>
         <translation>Neue Ü&amp;bung …</translation>
     </message>
@@ -1791,11 +1785,11 @@ Argumente:
         <translation>An jeder &amp;Gabelung fragen</translation>
     </message>
     <message>
-        <source>Compare side &amp;by side…</source>
+        <source>Compare si&amp;de by side…</source>
         <translation>&amp;Nebeneinander vergleichen …</translation>
     </message>
     <message>
-        <source>Search &amp;with</source>
+        <source>Search w&amp;ith</source>
         <translation>Suchen &amp;mit</translation>
     </message>
     <message>

@@ -1747,12 +1747,6 @@ Arguments:
         <source>Only the top-left %1 × %2 cells of this %3 × %4 maze are searched. Search → Use the whole maze searches and shows all of it.</source>
     </message>
     <message>
-        <source>&amp;Trace it yourself</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-    </message>
-    <message>
         <source>&amp;New exercise…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1777,11 +1771,11 @@ Arguments:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Compare side &amp;by side…</source>
+        <source>Compare si&amp;de by side…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Search &amp;with</source>
+        <source>Search w&amp;ith</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

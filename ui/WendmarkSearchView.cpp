@@ -48,7 +48,7 @@ void TWendmarkMainForm::CreateSearchMenu()
                                         &TWendmarkMainForm::MenuSearchAgainClick);
     MenuCompareSettings = search->addAction(tr("&Compare the settings…"), this,
                                             &TWendmarkMainForm::MenuCompareSettingsClick);
-    MenuCompareSideBySide = search->addAction(tr("Compare side &by side…"), this,
+    MenuCompareSideBySide = search->addAction(tr("Compare si&de by side…"), this,
                                               &TWendmarkMainForm::MenuCompareSideBySideClick);
     CreateTraceMenu(search);
     search->addSeparator();
@@ -78,7 +78,7 @@ void TWendmarkMainForm::CreateSearchMenu()
 
 void TWendmarkMainForm::CreateSearchWithMenu(QMenu *search)
 {
-    MenuSearchWith = search->addMenu(tr("Search &with"));
+    MenuSearchWith = search->addMenu(tr("Search w&ith"));
     MenuSearchWith->setObjectName("MenuSearchWith");
     auto *group = new QActionGroup(MenuSearchWith);
     const std::tuple<QAction **, QString, const char *> items[] = {
