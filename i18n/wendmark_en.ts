@@ -814,7 +814,7 @@ Arguments:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>In their replay a cell waiting in the queue has a green wash with a ring, a cell taken a violet wash with a square and its distance from the start, and the route traced back from the destination a blue wash with a dot. Each step takes one cell; the last step traces the route back. The figures give the cells taken, the most cells waiting in the queue at once and the route&apos;s length.</source>
+        <source>In their replay a cell waiting in the queue has a green wash with a ring, a cell taken a violet wash with a square and, while a cell is drawn at least 24 pixels wide, its distance from the start, and the route traced back from the destination a blue wash with a dot. Each step takes one cell; the last step traces the route back. The figures give the cells taken, the most cells waiting in the queue at once and the route&apos;s length.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

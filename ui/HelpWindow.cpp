@@ -96,10 +96,10 @@ QString HelpWindow::Text()
                          "already taken is not queued again, and a waiting cell that A* reaches by a shorter way "
                          "takes the shorter g and counts as queued anew."));
     html += Paragraph(tr("In their replay a cell waiting in the queue has a green wash with a ring, a cell taken a "
-                         "violet wash with a square and its distance from the start, and the route traced back from "
-                         "the destination a blue wash with a dot. Each step takes one cell; the last step traces the "
-                         "route back. The figures give the cells taken, the most cells waiting in the queue at once "
-                         "and the route's length."));
+                         "violet wash with a square and, while a cell is drawn at least 24 pixels wide, its "
+                         "distance from the start, and the route traced back from the destination a blue wash with "
+                         "a dot. Each step takes one cell; the last step traces the route back. The figures give the "
+                         "cells taken, the most cells waiting in the queue at once and the route's length."));
     html += Paragraph(tr("Search, Compare side by side opens a window with two views of the maze. A list above each "
                          "view chooses its search. Both replay from the last search's start and destination in step, "
                          "one step of each at a time, under one replay bar, and again after every later search. A view "
