@@ -75,3 +75,22 @@ WorksheetContent DepthFirstWorksheet(const MazeGrid &grid, std::int32_t columns,
         sheet.cuts.push_back(cut.cell);
     return sheet;
 }
+
+WorksheetContent QueueWorksheet(const MazeGrid &grid, std::int32_t columns, std::int32_t rows, CellXY goal,
+                                const SearchRecord &record)
+{
+    WorksheetContent sheet;
+    AddCells(sheet, grid, columns, rows);
+    sheet.goal = goal;
+    for (const SearchEvent &event : record.events) {
+        if (event.kind == SearchEventKind::Take) {
+            if (sheet.order.empty())
+                sheet.start = event.cell;
+            sheet.order.push_back(event.cell);
+        } else if (event.kind == SearchEventKind::Traced) {
+            const auto first = record.route.begin() + event.cutFirst;
+            sheet.route.assign(first, first + event.cutCount);
+        }
+    }
+    return sheet;
+}

@@ -37,3 +37,8 @@ struct WorksheetContent {
 // searched part's; the sheet keeps what of it lies inside the maze.
 WorksheetContent DepthFirstWorksheet(const MazeGrid &grid, std::int32_t columns, std::int32_t rows, CellXY goal,
                                      const SearchRecord &record);
+
+// A breadth-first or A* search from its record: the cells numbered in the order it takes them
+// from the queue, and the route it traced back. Such a search has no dead ends and no cuts.
+WorksheetContent QueueWorksheet(const MazeGrid &grid, std::int32_t columns, std::int32_t rows, CellXY goal,
+                                const SearchRecord &record);

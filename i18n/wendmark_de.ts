@@ -414,6 +414,22 @@ Argumente:
         <translation>Nummerieren Sie die Felder in der Reihenfolge, in der die Tiefensuche sie betritt. Streichen Sie die Sackgassen durch.</translation>
     </message>
     <message>
+        <source>Breadth-first search</source>
+        <translation>Breitensuche</translation>
+    </message>
+    <message>
+        <source>Number the cells in the order the breadth-first search takes them from the queue.</source>
+        <translation>Nummerieren Sie die Felder in der Reihenfolge, in der die Breitensuche sie aus der Warteschlange nimmt.</translation>
+    </message>
+    <message>
+        <source>A* search</source>
+        <translation>A*-Suche</translation>
+    </message>
+    <message>
+        <source>Number the cells in the order the A* search takes them from the queue.</source>
+        <translation>Nummerieren Sie die Felder in der Reihenfolge, in der die A*-Suche sie aus der Warteschlange nimmt.</translation>
+    </message>
+    <message>
         <source>start</source>
         <translation>Start</translation>
     </message>

@@ -403,6 +403,22 @@ Arguments:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Breadth-first search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number the cells in the order the breadth-first search takes them from the queue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A* search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number the cells in the order the A* search takes them from the queue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>start</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3,6 +3,7 @@
 
 #include "PathSearch.h"
 #include "PdfSupport.h"
+#include "QueueSearch.h"
 #include "RouteSupport.h"
 #include "SearchRecord.h"
 #include "TestSupport.h"
@@ -93,6 +94,7 @@ private slots:
     void paper();
     void contentOfRecord_data();
     void contentOfRecord();
+    void contentOfQueueSearch();
     void pagesRead();
     void numbersSitInTheirCells();
     void tooLargeAreaPrintsNothing();
@@ -155,6 +157,27 @@ void WorksheetTest::contentOfRecord()
     // The route the search reported, after loop elimination.
     QCOMPARE(CellsText(c.route), sheet.path.PathLength > 0 ? RouteText(sheet.path).replace(' ', ' ') : QString());
     QCOMPARE(c.IsOpen({1, 1}), maze[1][1] == '.');
+}
+
+// The breadth-first search numbers the cells as it takes them from the queue, neighbours
+// queued left, up, right, down, and its route is the one traced back.
+void WorksheetTest::contentOfQueueSearch()
+{
+    const MazeGrid grid = MazeFromRows(Pocket);
+    PathSearch search;
+    search.GoalX = 5;
+    search.GoalY = 3;
+    PathBuffer path;
+    RecordingMessages messages;
+    SearchRecord record;
+    FindQueueRoute(grid, SearchKind::BreadthFirst, search, path, messages, &record);
+    const WorksheetContent c = QueueWorksheet(grid, MaxSearchX + 1, MaxSearchY + 1, {5, 3}, record);
+    QCOMPARE(c.start, CellXY{});
+    QCOMPARE(CellsText(c.order), QString("(0,0) (1,0) (0,1) (2,0) (0,2) (3,0) (1,2) (0,3) (4,0) (3,1) (2,2) (5,0) "
+                                         "(2,3) (5,1) (3,3) (5,2) (4,3) (4,2) (5,3)"));
+    QCOMPARE(CellsText(c.route), QString("(0,0) (1,0) (2,0) (3,0) (4,0) (5,0) (5,1) (5,2) (5,3)"));
+    QVERIFY(c.deadEnds.empty());
+    QVERIFY(c.cuts.empty());
 }
 
 // Page one has the task and no numbers in its cells; page two the answer and the figures.

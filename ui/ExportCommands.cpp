@@ -124,8 +124,10 @@ bool ExportCommands::WriteFigures(const QString &fileName)
 WorksheetContent ExportCommands::Worksheet() const
 {
     // The searched area, all of it.
-    return DepthFirstWorksheet(maze_, record_.Area.Columns, record_.Area.Rows, {lastSearch_.GoalX, lastSearch_.GoalY},
-                               record_);
+    const CellXY goal{lastSearch_.GoalX, lastSearch_.GoalY};
+    if (record_.TakesFromQueue())
+        return QueueWorksheet(maze_, record_.Area.Columns, record_.Area.Rows, goal, record_);
+    return DepthFirstWorksheet(maze_, record_.Area.Columns, record_.Area.Rows, goal, record_);
 }
 
 WorksheetTexts ExportCommands::WorksheetWords() const
@@ -133,8 +135,21 @@ WorksheetTexts ExportCommands::WorksheetWords() const
     WorksheetTexts texts;
     texts.taskTitle = tr("Worksheet: trace the search");
     texts.answerTitle = tr("Worksheet: the answer");
-    texts.search = tr(SearchNames[lastSearch_.UseApriori][lastSearch_.EliminateLoops]);
-    texts.instruction = tr("Number the cells in the order the depth-first search enters them. Cross out the dead ends.");
+    switch (record_.Kind) {
+    case SearchKind::DepthFirst:
+        texts.search = tr(SearchNames[lastSearch_.UseApriori][lastSearch_.EliminateLoops]);
+        texts.instruction =
+            tr("Number the cells in the order the depth-first search enters them. Cross out the dead ends.");
+        break;
+    case SearchKind::BreadthFirst:
+        texts.search = tr("Breadth-first search");
+        texts.instruction = tr("Number the cells in the order the breadth-first search takes them from the queue.");
+        break;
+    case SearchKind::AStar:
+        texts.search = tr("A* search");
+        texts.instruction = tr("Number the cells in the order the A* search takes them from the queue.");
+        break;
+    }
     texts.figures = FiguresSentence(FiguresOf(record_));
     texts.start = tr("start");
     texts.destination = tr("destination");
