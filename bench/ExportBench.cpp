@@ -9,7 +9,6 @@
 #include "SearchPlayback.h"
 #include "Wendmark_main_unit.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -96,13 +95,3 @@ BENCHMARK_CAPTURE(ExportLongestReplay, Webp, AnimationFormat::Webp)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Wendmark");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,8 +12,9 @@
 #include "Wendmark_main_unit.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
@@ -224,13 +225,3 @@ void WalkingTickZoomed(benchmark::State &state)
 BENCHMARK(WalkingTickZoomed)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Wendmark");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

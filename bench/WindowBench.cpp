@@ -340,13 +340,3 @@ void AnimationTimerAtOneMillisecond(benchmark::State &state)
 BENCHMARK(AnimationTimerAtOneMillisecond)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Wendmark");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
