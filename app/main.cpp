@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CommandLine.h"
+#include "ImageCatalogue.h"
 #include "ImageTable.h"
 #include "Translations.h"
 #include "Wendmark_main_unit.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 
 #include <cstdio>
@@ -42,6 +44,14 @@ int Answer(int argc, char *argv[], const QList<QByteArray> &arguments, const Com
     return 2;
 }
 
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (int size : WindowIconSizes)
+        icon.addPixmap(QPixmap::fromImage(ReadPng(QString(":/icon/wendmark-%1.png").arg(size))));
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -59,10 +69,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(ApplicationTitle);
     // The desktop entry's id, so a desktop matches the window to its menu entry.
     QGuiApplication::setDesktopFileName("org.example.wendmark");
-    QIcon icon;
-    for (int size : IconSizes)
-        icon.addFile(QString(":/icon/wendmark-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(WindowIcon());
 
     TWendmarkMainForm window;
     if (line.classroom)

@@ -3,6 +3,7 @@
 
 #include "ImageCatalogue.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -54,9 +55,17 @@ int ValidTextureChoice(int choice)
     return choice >= 1 && choice <= TextureChoices ? choice : 1;
 }
 
+QImage ReadPng(const QString &path)
+{
+    // Told the format, or the reader loads every image plugin to ask each what the file is.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage LoadImageResource(const QString &name)
 {
-    return QImage(":/images/" + name);
+    return ReadPng(":/images/" + name);
 }
 
 QImage WallTile(int choice)

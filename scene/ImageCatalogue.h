@@ -35,6 +35,8 @@ QStringList AllImageNames();
 // An image's name in plain words, "WATER" as "water", "GRASSLAND_2" as "grassland 2".
 QString PlainImageName(const QString &name);
 
+// Decodes a PNG file or resource; a null image if it cannot.
+QImage ReadPng(const QString &path);
 // Decodes the named image carried with the program ("ROAD", "GRASSLAND_1", ...). A name
 // that is not carried gives a null image.
 QImage LoadImageResource(const QString &name);

@@ -34,3 +34,6 @@ inline constexpr std::array<StripImages, 4> AllStripImages = {RunnerImages, Runn
 
 // The application icon, square, in these sizes: icon/wendmark-<size>.
 inline constexpr std::array<int, 7> IconSizes = {16, 24, 32, 48, 64, 128, 256};
+// The sizes the window itself carries: what title bars, task bars and switchers draw, twice over
+// for dense screens. Launchers take the larger ones from the installed icon theme.
+inline constexpr std::array<int, 6> WindowIconSizes = {16, 24, 32, 48, 64, 128};

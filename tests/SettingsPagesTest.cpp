@@ -232,6 +232,29 @@ private slots:
         QCOMPARE(w.Picture.MazeBitmap, picture);
     }
 
+    // The tiles are read when the page is first shown, by the menu or by its tab.
+    void theTexturesPageShowsEveryTile_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("menu") << true;
+        QTest::newRow("tab") << false;
+    }
+
+    void theTexturesPageShowsEveryTile()
+    {
+        QFETCH(bool, byMenu);
+        ShownWindow shown;
+        TWendmarkMainForm &w = shown.window;
+        if (byMenu)
+            w.MenuTextureSettings->trigger();
+        else
+            w.MazePageControl->setCurrentWidget(w.TexturesTabSheet);
+        for (int n = 1; n <= TextureChoices; ++n) {
+            QCOMPARE(Shows(w.WallImages[n - 1]), Rgb32(WallTile(n)));
+            QCOMPARE(Shows(w.PathwayImages[n - 1]), Rgb32(PathwayTile(n)));
+        }
+    }
+
     void okAppliesBothChoices()
     {
         ShownWindow shown;
@@ -291,15 +314,16 @@ private slots:
     {
         ShownWindow shown;
         TWendmarkMainForm &w = shown.window;
-        const QList<QImage> &frames = w.Strips.AboutRunnerStrip.Frames;
-        QCOMPARE(frames.size(), 4);
-        for (int f = 1; f < 4; ++f)
-            QVERIFY(OnPage(frames[f]) != OnPage(frames[f - 1])); // frames tell apart
-
         w.MenuAboutProgram->trigger();
         QVERIFY(w.AboutTimer->isActive());
         QCOMPARE(w.AboutTimer->interval(), 100);
         QCOMPARE(w.AboutFrame(), 0);
+        QCOMPARE(AboutFrameShown(w), 0);
+
+        const QList<QImage> &frames = w.Strips.AboutRunnerStrip.Frames;
+        QCOMPARE(frames.size(), 4);
+        for (int f = 1; f < 4; ++f)
+            QVERIFY(OnPage(frames[f]) != OnPage(frames[f - 1])); // frames tell apart
 
         QList<int> drawn;
         for (int tick = 0; tick < 6; ++tick) {

@@ -121,16 +121,9 @@ void TWendmarkMainForm::FormCreate()
     Maze.MazeSizeY = StartupMazeSize;
     Picture.InitBackground();
 
-    Strips.AboutRunnerStrip = LoadStrip(AboutRunnerImages);
-    // Transparent, so whatever the style paints behind the page shows around the runner.
-    aboutPicture_ = QImage(Strips.AboutRunnerStrip.Width, Strips.AboutRunnerStrip.Height,
-                           QImage::Format_ARGB32_Premultiplied);
-    DrawAboutPicture();
-
     Runner = RunnerState();
     Path.PathPos = 0;
 
-    LoadTileImages();
     wallTextureIndex_ = pathwayTextureIndex_ = pendingWallTextureIndex_ = pendingPathwayTextureIndex_ = 0;
     Picture.ApplyTextures(wallTextureIndex_, pathwayTextureIndex_);
     ChosenWallImage->setPixmap(QPixmap::fromImage(Picture.WallTextureBitmap));
@@ -166,6 +159,9 @@ const SpriteStrips &TWendmarkMainForm::Sprites()
 
 void TWendmarkMainForm::LoadTileImages()
 {
+    // The page's eighteen pictures are read when it is first shown: the start does without them.
+    if (std::exchange(tilesLoaded_, true))
+        return;
     for (int n = 1; n <= TextureChoices; ++n) {
         WallImages[n - 1]->SetPicture(WallTile(n));
         PathwayImages[n - 1]->SetPicture(PathwayTile(n));
@@ -553,11 +549,21 @@ void TWendmarkMainForm::PageChanged(int index)
     currentPage_ = index;
     if (index == aboutIndex)
         AboutTabSheetShow();
+    if (MazePageControl->widget(index) == TexturesTabSheet)
+        LoadTileImages();
 }
 
 void TWendmarkMainForm::AboutTabSheetShow()
 {
     aboutFrame_ = 0;
+    // Read when the page is first shown: the start does without it.
+    if (Strips.AboutRunnerStrip.Frames.isEmpty()) {
+        Strips.AboutRunnerStrip = LoadStrip(AboutRunnerImages);
+        // Transparent, so whatever the style paints behind the page shows around the runner.
+        aboutPicture_ = QImage(Strips.AboutRunnerStrip.Width, Strips.AboutRunnerStrip.Height,
+                               QImage::Format_ARGB32_Premultiplied);
+        DrawAboutPicture();
+    }
     AboutTimer->start();
 }
 

@@ -352,6 +352,7 @@ private:
     QFileDialog *saveDialog_ = nullptr;
     QImage aboutPicture_;
     int currentPage_ = 0;
+    bool tilesLoaded_ = false;
     bool sizedToDesign_ = false;
     // Leaves full screen; only there.
     QShortcut *leaveFullScreen_ = nullptr;
