@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "ImageCatalogue.h"
 #include "ImageTable.h"
+#include "StartupPreload.h"
 #include "Translations.h"
 #include "Wendmark_main_unit.h"
 
@@ -61,9 +62,11 @@ int main(int argc, char *argv[])
     if (line.action != CommandLine::Action::Run)
         return Answer(argc, argv, arguments, line);
 
+    StartupPreload preload;
     // Qt 6 scales every window with the screen's pixel density by itself. Qt's own options,
     // which the command line passed over, are taken here.
     QApplication app(argc, argv);
+    preload.Wait();
     InstallTranslations(app, QLocale::system());
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationDisplayName(ApplicationTitle);

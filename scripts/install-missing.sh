@@ -18,7 +18,7 @@ install_missing() {
 # (qt6-tools-dev and qt6-l10n-tools make the translations, qt6-translations-l10n has Qt's own;
 # giflib, libimagequant and libwebp write the animations, found through pkgconf.)
 program_packages=(build-essential cmake pkgconf qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
-    qt6-translations-l10n qt6-svg-dev libgl-dev fonts-dejavu-core libgif-dev libimagequant-dev libwebp-dev)
+    qt6-translations-l10n qt6-svg-dev libgl-dev libfontconfig-dev fonts-dejavu-core libgif-dev libimagequant-dev libwebp-dev)
 # And what the tests, the fuzzer, the benchmarks and the Xvfb run need besides (libx11-dev
 # for the start-up probe, which watches the screen; poppler-utils reads the printed
 # worksheet's text back).
