@@ -456,6 +456,11 @@ void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages
         SearchAndShorten(grid, search, path, messages, record);
     }
 
+    ReportRoute(search, path, messages);
+}
+
+void ReportRoute(const PathSearch &search, PathBuffer &path, UserMessages &messages)
+{
     if (!search.PathFound) {
         messages.ShowMessage(UserMessage{MessageId::NoPath, {}, NoPathMessage});
     } else {

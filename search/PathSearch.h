@@ -72,6 +72,10 @@ inline constexpr char MaxDoubleMessage[] = "Error: incorrect MaxDouble value";
 void FindPath(MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages,
               SearchRecord *record = nullptr);
 
+// Reports a finished search as every search does: the route's length, or that there is none.
+// Leaves PathPos 0, where the walk begins.
+void ReportRoute(const PathSearch &search, PathBuffer &path, UserMessages &messages);
+
 // The search from one cell, exposed for tests that start it at a chosen depth. (x, y) is at
 // depth PathPos and SearchCells covers the area; a record gets this search's events appended.
 // It keeps its own stack, not the machine's: a route may be millions of cells long.

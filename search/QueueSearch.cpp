@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <queue>
-#include <string>
 
 namespace {
 
@@ -267,13 +266,7 @@ void FindQueueRoute(const MazeGrid &grid, SearchKind kind, PathSearch &search, P
     const std::vector<CellXY> cells = RouteRecorded(grid, kind, search, record);
     search.PathFound = !cells.empty();
     LayOut(cells, path);
-    if (!search.PathFound) {
-        messages.ShowMessage(UserMessage{MessageId::NoPath, {}, NoPathMessage});
-    } else {
-        const std::string length = std::to_string(path.PathLength);
-        messages.ShowMessage(UserMessage{MessageId::PathLength, {length}, PathLengthMessage + length});
-    }
-    path.PathPos = 0;
+    ReportRoute(search, path, messages);
 }
 
 void FindRouteBy(SearchKind kind, MazeGrid &grid, PathSearch &search, PathBuffer &path, UserMessages &messages,
