@@ -849,7 +849,7 @@ Arguments:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File, Print Worksheet prints two pages for the last search: the maze with its start and destination, for pupils to number the cells in the order the search enters them, and the answer, with every cell numbered, the dead ends crossed and the route drawn. Every cell needs at least 5 mm on paper; a larger area is not printed. Choose Print to File in the print dialog for a PDF.</source>
+        <source>File, Print Worksheet prints two pages for the last search: the maze with its start and destination, for pupils to number the cells in the order the search enters them (a breadth-first or A* search, in the order it takes them from the queue), and the answer, with every cell numbered, a depth-first search&apos;s dead ends crossed and the route drawn. Every cell needs at least 5 mm on paper; a larger area is not printed. Choose Print to File in the print dialog for a PDF.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

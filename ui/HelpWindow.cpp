@@ -163,10 +163,11 @@ QString HelpWindow::Text()
     html += Paragraph(tr("File, Export, Figures writes the table of Compare the settings for the last search as a CSV "
                          "file that spreadsheet programs open in any language."));
     html += Paragraph(tr("File, Print Worksheet prints two pages for the last search: the maze with its start and "
-                         "destination, for pupils to number the cells in the order the search enters them, and the "
-                         "answer, with every cell numbered, the dead ends crossed and the route drawn. Every cell "
-                         "needs at least 5 mm on paper; a larger area is not printed. Choose Print to File in the "
-                         "print dialog for a PDF."));
+                         "destination, for pupils to number the cells in the order the search enters them (a "
+                         "breadth-first or A* search, in the order it takes them from the queue), and the answer, "
+                         "with every cell numbered, a depth-first search's dead ends crossed and the route drawn. "
+                         "Every cell needs at least 5 mm on paper; a larger area is not printed. Choose Print to "
+                         "File in the print dialog for a PDF."));
 
     html += Heading(tr("Keys"));
     html += Keys({
