@@ -12,12 +12,11 @@
 
 namespace {
 
+#ifdef WENDMARK_HAS_FONTCONFIG
 void ReadFontConfiguration()
 {
-#ifdef WENDMARK_HAS_FONTCONFIG
     // The first to finish installs its configuration; another reader would use it, or drop its own.
     FcInit();
-#endif
 }
 
 // The first reader that guesses a format loads every image plugin to ask each what the data
@@ -29,15 +28,20 @@ void LoadImagePlugins()
     device.open(QIODevice::ReadOnly);
     QImageReader::imageFormat(&device);
 }
+#endif
 
 } // namespace
 
 StartupPreload::StartupPreload()
-    : worker_([] {
-          ReadFontConfiguration();
-          LoadImagePlugins();
-      })
 {
+#ifdef WENDMARK_HAS_FONTCONFIG
+    // Elsewhere the plugins may lie beside the program, where Qt looks only once the
+    // application knows where it is; there Qt loads them when it needs them.
+    worker_ = std::thread([] {
+        ReadFontConfiguration();
+        LoadImagePlugins();
+    });
+#endif
 }
 
 StartupPreload::~StartupPreload()

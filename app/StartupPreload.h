@@ -8,6 +8,7 @@
 // Does, on a thread of its own while the application connects to the display, two slow parts
 // of the start that the window would otherwise do when it first needs them: reading the
 // system's font configuration, and loading the image plugins. Qt then finds both ready.
+// It does so where Qt reads its fonts through fontconfig, and nothing elsewhere.
 class StartupPreload
 {
 public:
