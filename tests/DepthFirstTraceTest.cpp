@@ -5,6 +5,7 @@
 #include "MazeGenerator.h"
 #include "PathSearch.h"
 #include "SearchRecord.h"
+#include "RouteSupport.h"
 #include "TestSupport.h"
 
 #include <QPoint>
@@ -28,12 +29,7 @@ std::unique_ptr<TraceSetup> Searched(const QStringList &rows, QPoint start, QPoi
 {
     auto setup = std::make_unique<TraceSetup>();
     setup->grid = MazeFromRows(rows);
-    setup->search.StartX = start.x();
-    setup->search.StartY = start.y();
-    setup->search.GoalX = goal.x();
-    setup->search.GoalY = goal.y();
-    setup->search.UseApriori = apriori;
-    setup->search.EliminateLoops = loops;
+    setup->search = SearchBetween(start, goal, apriori, loops);
     PathBuffer path;
     RecordingMessages messages;
     FindPath(setup->grid, setup->search, path, messages, &setup->record);

@@ -157,13 +157,7 @@ struct SearchRun {
 
 void Search(SearchRun &run, MazeGrid &grid, CellXY start, CellXY goal, bool apriori, bool eliminate)
 {
-    PathSearch search;
-    search.StartX = start.x;
-    search.StartY = start.y;
-    search.GoalX = goal.x;
-    search.GoalY = goal.y;
-    search.UseApriori = apriori;
-    search.EliminateLoops = eliminate;
+    PathSearch search = SearchBetween(start, goal, apriori, eliminate);
     FindPath(grid, search, run.path, run.messages);
 }
 

@@ -7,10 +7,29 @@
 
 #include "PathSearch.h"
 
+#include <QPoint>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+// A search from start to goal with the two switches, as the window sets one up.
+inline PathSearch SearchBetween(CellXY start, CellXY goal, bool apriori, bool eliminate)
+{
+    PathSearch search;
+    search.StartX = start.x;
+    search.StartY = start.y;
+    search.GoalX = goal.x;
+    search.GoalY = goal.y;
+    search.UseApriori = apriori;
+    search.EliminateLoops = eliminate;
+    return search;
+}
+
+inline PathSearch SearchBetween(QPoint start, QPoint goal, bool apriori, bool eliminate)
+{
+    return SearchBetween(CellXY{start.x(), start.y()}, CellXY{goal.x(), goal.y()}, apriori, eliminate);
+}
 
 // The route cells 0..PathLength as "(x,y) (x,y) ...".
 inline QString RouteText(const PathBuffer &path)

@@ -7,6 +7,7 @@
 #include "SearchReplay.h"
 #include "SettingsComparison.h"
 #include "ShortestRoute.h"
+#include "RouteSupport.h"
 #include "TestSupport.h"
 
 #include <QPoint>
@@ -209,14 +210,6 @@ bool SameRecords(const SearchRecord &a, const SearchRecord &b)
     return same;
 }
 
-QString RouteText(const PathBuffer &path)
-{
-    QStringList cells;
-    for (std::int32_t i = 0; i <= path.PathLength; ++i)
-        cells << CellText({path.PathX[i], path.PathY[i]});
-    return cells.join(' ');
-}
-
 // The route drawn on its maze: 'S' the start, 'G' the destination, 'o' the cells between.
 QStringList RouteRows(const MazeGrid &grid, const PathBuffer &path)
 {
@@ -350,16 +343,10 @@ private slots:
         QFETCH(QPoint, goal);
         QFETCH(QStringList, route);
         MazeGrid grid = MazeFromRows(maze);
-        PathSearch search;
-        search.Area = area.isNull() ? WholeMazeArea(grid) : SearchArea{area.width(), area.height()};
-        search.StartX = start.x();
-        search.StartY = start.y();
-        search.GoalX = goal.x();
-        search.GoalY = goal.y();
         QFETCH(bool, apriori);
         QFETCH(bool, eliminate);
-        search.UseApriori = apriori;
-        search.EliminateLoops = eliminate;
+        PathSearch search = SearchBetween(start, goal, apriori, eliminate);
+        search.Area = area.isNull() ? WholeMazeArea(grid) : SearchArea{area.width(), area.height()};
         PathBuffer path;
         SearchRecord record;
         RecordingMessages messages;

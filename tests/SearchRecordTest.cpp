@@ -5,6 +5,7 @@
 #include "SearchFigures.h"
 #include "SearchRecord.h"
 #include "SearchReplay.h"
+#include "RouteSupport.h"
 #include "TestSupport.h"
 
 #include <QPoint>
@@ -119,18 +120,6 @@ MazeGrid Maze(const QStringList &rows)
         }
     }
     return grid;
-}
-
-PathSearch SearchBetween(QPoint start, QPoint goal, bool apriori, bool eliminate)
-{
-    PathSearch search;
-    search.StartX = start.x();
-    search.StartY = start.y();
-    search.GoalX = goal.x();
-    search.GoalY = goal.y();
-    search.UseApriori = apriori;
-    search.EliminateLoops = eliminate;
-    return search;
 }
 
 struct Recorded {
@@ -280,7 +269,7 @@ private slots:
     void theCapacityStop()
     {
         MazeGrid grid = MazeFromRows({"...."});
-        PathSearch search = SearchBetween({0, 0}, {3, 0}, false, false);
+        PathSearch search = SearchBetween(CellXY{0, 0}, CellXY{3, 0}, false, false);
         PathBuffer path;
         path.PathPos = MaxPathPos;
         grid.SearchCells[0][0] = CellVisited;

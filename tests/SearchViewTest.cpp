@@ -7,6 +7,7 @@
 #include "SearchNarration.h"
 #include "StatusLine.h"
 #include "Translations.h"
+#include "RouteSupport.h"
 #include "WindowSupport.h"
 
 #include <QAccessible>
@@ -46,13 +47,7 @@ QStringList Sentences(const SearchPlayback &playback)
 SearchRecord Record(const QStringList &rows, CellXY start, CellXY goal, bool apriori, bool eliminate)
 {
     MazeGrid grid = MazeFromRows(rows);
-    PathSearch search;
-    search.StartX = start.x;
-    search.StartY = start.y;
-    search.GoalX = goal.x;
-    search.GoalY = goal.y;
-    search.UseApriori = apriori;
-    search.EliminateLoops = eliminate;
+    PathSearch search = SearchBetween(start, goal, apriori, eliminate);
     PathBuffer path;
     RecordingMessages messages;
     SearchRecord record;

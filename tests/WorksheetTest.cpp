@@ -44,13 +44,7 @@ SearchedSheet Search(const QStringList &rows, CellXY start, CellXY goal, bool ap
 {
     SearchedSheet sheet;
     MazeGrid grid = MazeFromRows(rows);
-    PathSearch search;
-    search.StartX = start.x;
-    search.StartY = start.y;
-    search.GoalX = goal.x;
-    search.GoalY = goal.y;
-    search.UseApriori = apriori;
-    search.EliminateLoops = eliminateLoops;
+    PathSearch search = SearchBetween(start, goal, apriori, eliminateLoops);
     RecordingMessages messages;
     FindPath(grid, search, sheet.path, messages, &sheet.record);
     sheet.content = DepthFirstWorksheet(grid, MaxSearchX + 1, MaxSearchY + 1, goal, sheet.record);
