@@ -11,6 +11,21 @@
 
 #include <utility>
 
+namespace {
+
+PathSearch SearchBetween(CellXY start, CellXY goal, const SearchArea &area)
+{
+    PathSearch search;
+    search.StartX = start.x;
+    search.StartY = start.y;
+    search.GoalX = goal.x;
+    search.GoalY = goal.y;
+    search.Area = area;
+    return search;
+}
+
+} // namespace
+
 SettingsComparison CompareSettings(MazeGrid &grid, CellXY start, CellXY goal, const SearchArea &area)
 {
     SearchTable searchCells = std::move(grid.SearchCells);
@@ -19,14 +34,9 @@ SettingsComparison CompareSettings(MazeGrid &grid, CellXY start, CellXY goal, co
     PathBuffer path;
     SearchRecord record;
     for (std::size_t s = 0; s < SettingCount; ++s) {
-        PathSearch search;
-        search.StartX = start.x;
-        search.StartY = start.y;
-        search.GoalX = goal.x;
-        search.GoalY = goal.y;
+        PathSearch search = SearchBetween(start, goal, area);
         search.UseApriori = SettingApriori(s);
         search.EliminateLoops = SettingEliminatesLoops(s);
-        search.Area = area;
         FindPath(grid, search, path, messages, &record);
         comparison.depthFirst[s] = FiguresOf(record);
     }
@@ -34,12 +44,7 @@ SettingsComparison CompareSettings(MazeGrid &grid, CellXY start, CellXY goal, co
 
     const ShortestRoute shortest = FindShortestRoute(grid, start, goal, area);
     comparison.shortest = {shortest.Expanded, shortest.Found, shortest.Length};
-    PathSearch search;
-    search.StartX = start.x;
-    search.StartY = start.y;
-    search.GoalX = goal.x;
-    search.GoalY = goal.y;
-    search.Area = area;
+    PathSearch search = SearchBetween(start, goal, area);
     FindQueueRoute(grid, SearchKind::AStar, search, path, messages, &record);
     const SearchFigures &aStar = record.Figures();
     comparison.aStar = {aStar.taken, aStar.found, aStar.routeLength};
